@@ -1,0 +1,58 @@
+# How a folder becomes a library, a program or a test program.
+
+set(LUMID_STAGE "${PROJECT_BINARY_DIR}/stage")
+
+# What every target compiles with. One set of flags lets them all share one precompiled header.
+add_library(lumid_qt INTERFACE)
+target_link_libraries(lumid_qt INTERFACE Qt6::Widgets Qt6::Network Qt6::PrintSupport Qt6::Svg)
+target_compile_definitions(lumid_qt INTERFACE QT_DISABLE_DEPRECATED_BEFORE=0x060400 QT_NO_FOREACH)
+
+# lumid_add_precompiled_headers(<name> <header>...)
+function(lumid_add_precompiled_headers name)
+    set(source "${PROJECT_BINARY_DIR}/generated/${name}.cpp")
+    file(CONFIGURE OUTPUT "${source}" CONTENT "")
+    add_library(${name} OBJECT "${source}")
+    target_link_libraries(${name} PRIVATE lumid_qt)
+    target_precompile_headers(${name} PRIVATE ${ARGN})
+endfunction()
+
+set(LUMID_COMMON_HEADERS
+    <algorithm> <array> <functional> <memory> <optional> <span> <variant> <vector>
+    <QApplication> <QAction> <QBoxLayout> <QCheckBox> <QComboBox> <QDateTime> <QDialog> <QDialogButtonBox> <QDir>
+    <QFile> <QFormLayout> <QKeyEvent> <QLabel> <QLineEdit> <QMenu> <QMetaProperty> <QPainter> <QPointer>
+    <QPushButton> <QTextEdit> <QTimer> <QToolButton> <QTreeWidget>)
+lumid_add_precompiled_headers(lumid_pch ${LUMID_COMMON_HEADERS})
+
+# lumid_add_library(<folder> [BASE <library>...] [EXCLUDE <regex>])
+#
+# Builds the current folder, less its Main.cpp. Its headers are reachable as "<folder>/..." only through an
+# include directory of its own, so including a folder that is not among the bases fails to compile.
+function(lumid_add_library name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "EXCLUDE" "BASE")
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}" *.cpp *.h)
+    list(REMOVE_ITEM sources Main.cpp)
+    if(arg_EXCLUDE)
+        list(FILTER sources EXCLUDE REGEX "${arg_EXCLUDE}")
+    endif()
+
+    set(includes "${PROJECT_BINARY_DIR}/include/${name}")
+    file(MAKE_DIRECTORY "${includes}")
+    file(CREATE_LINK "${CMAKE_CURRENT_SOURCE_DIR}" "${includes}/${name}" SYMBOLIC)
+
+    add_library(${name} STATIC ${sources} "${PROJECT_BINARY_DIR}/generated/lumid_pch.cpp")
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    target_include_directories(${name} PUBLIC "${includes}")
+    target_link_libraries(${name} PUBLIC lumid_qt ${arg_BASE})
+    target_precompile_headers(${name} REUSE_FROM lumid_pch)
+endfunction()
+
+# lumid_add_program(<name> <library> <folder in the stage>)
+function(lumid_add_program name library folder)
+    add_executable(${name} WIN32 Main.cpp)
+    target_link_libraries(${name} PRIVATE ${library})
+    target_precompile_headers(${name} REUSE_FROM lumid_pch)
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${LUMID_STAGE}/${folder}")
+endfunction()
+
+# The stage is the installation.
+install(DIRECTORY "${LUMID_STAGE}/" DESTINATION . USE_SOURCE_PERMISSIONS OPTIONAL)

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <memory>
+
+// The plain file operations. Each passes its paths through ResolvePath.
+
+/// False for a folder.
+bool FileExists(const QString& path);
+bool DirectoryExists(const QString& path);
+
+/// The absolute path without "." and "..", in the system's separators.
+QString ExpandFileName(const QString& path);
+
+/// True when the folder exists afterwards.
+bool ForceDirectories(const QString& path);
+bool RemoveFile(const QString& path);
+
+/// Never replaces an existing target.
+bool RenameFile(const QString& from, const QString& to);
+
+/// The files and folders that match, hidden ones included, sorted without regard to case.
+QFileInfoList ListDirectory(const QString& folder, const QString& mask = "*");
+
+/// These throw EInOutError with the file's name and the system's reason.
+std::unique_ptr<QFile> OpenFileStream(const QString& path, QIODevice::OpenMode mode);
+QByteArray ReadFileBytes(const QString& path);
+void WriteFileBytes(const QString& path, QByteArrayView bytes);
+
+/// The folder of the running program, with a trailing separator.
+QString ProgramDir();
