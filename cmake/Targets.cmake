@@ -10,7 +10,7 @@ target_compile_definitions(lumid_qt INTERFACE QT_DISABLE_DEPRECATED_BEFORE=0x060
 # lumid_add_precompiled_headers(<name> <header>...)
 function(lumid_add_precompiled_headers name)
     set(source "${PROJECT_BINARY_DIR}/generated/${name}.cpp")
-    file(CONFIGURE OUTPUT "${source}" CONTENT "")
+    file(CONFIGURE OUTPUT "${source}" CONTENT "// Carries the precompiled header.\n")
     add_library(${name} OBJECT "${source}")
     target_link_libraries(${name} PRIVATE lumid_qt)
     target_precompile_headers(${name} PRIVATE ${ARGN})

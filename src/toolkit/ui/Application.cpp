@@ -1,0 +1,34 @@
+#include "toolkit/ui/Application.h"
+
+#include "toolkit/ui/MessageDlg.h"
+
+#include <QLibraryInfo>
+#include <QThread>
+#include <QTranslator>
+
+namespace {
+
+/// The web view is loaded on first use, but needs this before the application exists.
+int& AfterEarlyAttributes(int& argc) {
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    return argc;
+}
+
+} // namespace
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(AfterEarlyAttributes(argc), argv) {
+    auto* german = new QTranslator(this);
+    if (german->load("qtbase_de", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(german);
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        if (QThread::currentThread() != thread())
+            throw;
+        ShowError(QString::fromUtf8(error.what()));
+        return true;
+    }
+}
