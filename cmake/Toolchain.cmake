@@ -10,6 +10,9 @@ add_link_options(LINKER:--as-needed LINKER:--gc-sections)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12 reports these for correct code inside the standard library and Qt once it optimises.
     add_compile_options(-Wno-maybe-uninitialized -Wno-restrict -Wno-stringop-overflow -Wno-array-bounds)
+else()
+    # Lets ccache reuse the precompiled headers.
+    add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()
 
 find_program(CCACHE_PROGRAM ccache)
