@@ -28,6 +28,7 @@ class TFreshStart : public testing::EmptyTestEventListener {
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("LUMID_SOUND_OUTPUT", "none");
     qputenv("LC_ALL", "C.UTF-8");
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "QT_QPA_PLATFORMTHEME"})
         qunsetenv(variable);
