@@ -1,0 +1,109 @@
+#include "toolkit/ui/FileDialog.h"
+
+#include "toolkit/io/FileNames.h"
+#include "toolkit/io/Files.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+TFileDialogHandler Handler;
+
+struct TFileType {
+    QString Description;
+    QStringList Masks;
+
+    /// Qt takes the masks from the last brackets of the text.
+    QString NameFilter() const { return Description + " (" + Masks.join(u' ') + ")"; }
+};
+
+QList<TFileType> ParseFilter(const QString& filter) {
+    static const QRegularExpression maskInBrackets(R"(\s*\([^()]*\*[^()]*\)\s*$)");
+    QList<TFileType> types;
+    const QStringList parts = filter.split(u'|');
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QStringList masks = QString(parts[i + 1]).remove(u' ').split(u';', Qt::SkipEmptyParts);
+        types.append(TFileType{QString(parts[i]).remove(maskInBrackets), masks.replaceInStrings("*.*", "*")});
+    }
+
+    // Outside Windows a program has no extension.
+    const auto offers = [&](const QString& mask) {
+        return std::ranges::any_of(types, [&](const auto& type) { return type.Masks.contains(mask); });
+    };
+    if (HostPathStyle() == pathPosix && offers("*.exe") && !offers("*"))
+        types.append(TFileType{"Alle Dateien", {"*"}});
+    return types;
+}
+
+QString SuffixFor(const TFileType& type, const QString& defaultExt) {
+    static const QRegularExpression plainMask(R"(^\*\.(\w+)$)");
+    const QRegularExpressionMatch match = plainMask.match(type.Masks.value(0));
+    const bool fitsType = type.Masks.contains("*." + defaultExt, Qt::CaseInsensitive);
+    return defaultExt.isEmpty() || fitsType || !match.hasMatch() ? defaultExt : match.captured(1);
+}
+
+} // namespace
+
+TOpenDialog::TOpenDialog(QObject* owner, const QString& name) : QObject(owner) {
+    setObjectName(name);
+}
+
+bool TOpenDialog::Execute() {
+    Files.clear();
+    if (!(Handler ? Handler(*this) : Ask()))
+        return false;
+    if (Files.isEmpty())
+        Files = {FileName};
+    return true;
+}
+
+void TOpenDialog::Prepare(QFileDialog& dialog) {
+    dialog.setFileMode(MultiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+}
+
+bool TOpenDialog::Ask() {
+    const QList<TFileType> types = ParseFilter(Filter);
+    QStringList filters;
+    for (const TFileType& type : types)
+        filters.append(type.NameFilter());
+
+    QFileDialog dialog(QApplication::activeWindow(), Title, StartPath(), filters.join(";;"));
+    Prepare(dialog);
+    const auto useSuffixOf = [&](const QString& filter) {
+        dialog.setDefaultSuffix(SuffixFor(types.value(filters.indexOf(filter)), DefaultExt));
+    };
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, useSuffixOf);
+    dialog.selectNameFilter(filters.value(FilterIndex - 1));
+    useSuffixOf(dialog.selectedNameFilter());
+    dialog.selectFile(ExtractFileName(FileName));
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+
+    for (const QString& file : dialog.selectedFiles())
+        Files.append(ToNativePath(file));
+    FileName = Files.value(0);
+    FilterIndex = std::max(1, int(filters.indexOf(dialog.selectedNameFilter())) + 1);
+    return !FileName.isEmpty();
+}
+
+QString TOpenDialog::StartPath() const {
+    for (const QString& folder : {ExtractFilePath(FileName), InitialDir}) {
+        if (!folder.isEmpty() && DirectoryExists(folder))
+            return ResolvePath(folder);
+    }
+    return {};
+}
+
+void TSaveDialog::Prepare(QFileDialog& dialog) {
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+}
+
+TFileDialogHandler SetFileDialogHandler(TFileDialogHandler handler) {
+    return std::exchange(Handler, std::move(handler));
+}

@@ -1,0 +1,28 @@
+#include "toolkit/ui/FileDialog.h"
+
+#include "support/Test.h"
+
+#include <QFileDialog>
+#include <QLineEdit>
+
+TEST(FileDialog, OffersTheFiltersAndCompletesANameByTheChosenOne) {
+    const TTempDir folder;
+    TSaveDialog save;
+    save.InitialDir = folder.Path();
+    save.FileName = "alt";
+    save.Filter = "Programme (*.exe)|*.exe|Texte|*.txt;*.text";
+    save.FilterIndex = 2;
+    save.DefaultExt = "exe";
+
+    OnNextDialog([](QDialog& shown) {
+        EXPECT_THAT(static_cast<QFileDialog&>(shown).nameFilters(),
+                    ElementsAre("Programme (*.exe)", "Texte (*.txt *.text)", "Alle Dateien (*)"));
+        auto* name = shown.findChild<QLineEdit*>("fileNameEdit");
+        EXPECT_EQ(name->text(), "alt");
+        name->setText("neu");
+        shown.accept();
+    });
+    ASSERT_TRUE(save.Execute());
+    EXPECT_EQ(save.FileName, folder / "neu.txt");
+    EXPECT_EQ(save.FilterIndex, 2);
+}
