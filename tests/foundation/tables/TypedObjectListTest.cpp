@@ -1,0 +1,79 @@
+#include "foundation/tables/TypedObjectList.h"
+
+#include "support/Test.h"
+
+namespace {
+
+struct TNote {
+    QString Text;
+
+    virtual ~TNote() = default;
+    virtual std::unique_ptr<TNote> Clone() const { return std::make_unique<TNote>(*this); }
+    void LoadFromIni(const TCustomIniFile& ini, const QString& section) { Text = ini.ReadString(section, "Text"); }
+    void SaveToIni(TCustomIniFile& ini, const QString& section) const { ini.WriteString(section, "Text", Text); }
+};
+
+struct TUrgentNote : TNote {
+    std::unique_ptr<TNote> Clone() const override { return std::make_unique<TUrgentNote>(*this); }
+};
+
+using TNotes = TTypedObjectList<TNote>;
+
+TNotes NotesOf(const QString& letters) {
+    TNotes notes;
+    for (const QChar letter : letters)
+        notes.GetItem(notes.Add(std::make_unique<TNote>()))->Text = letter;
+    return notes;
+}
+
+QString LettersOf(const TNotes& notes) {
+    QString letters;
+    for (const auto& note : notes)
+        letters += note->Text;
+    return letters;
+}
+
+} // namespace
+
+TEST(TypedObjectList, ReordersWithinItsBounds) {
+    TNotes notes = NotesOf("abc");
+    const TNote stranger;
+    notes.MoveUp(notes.GetItem(0));
+    notes.MoveDown(notes.GetItem(2));
+    notes.MoveDown(&stranger);
+    notes.MoveDown(notes.GetItem(0));
+    EXPECT_EQ(LettersOf(notes), "bac");
+
+    notes.Insert(0, notes.Extract(notes.GetItem(2)));
+    EXPECT_EQ(LettersOf(notes), "cba");
+    EXPECT_EQ(notes.Remove(&stranger), -1);
+    EXPECT_THROW(notes.GetItem(3), EInvalidOperation);
+
+    notes.OnCompare = [](const TNote& a, const TNote& b) { return a.Text.compare(b.Text); };
+    notes.Sort();
+    EXPECT_EQ(LettersOf(notes), "abc");
+}
+
+TEST(TypedObjectList, ACopyIsDeepAndKeepsTheClasses) {
+    TNotes notes = NotesOf("a");
+    notes.Add(std::make_unique<TUrgentNote>());
+    const TNotes copy = notes;
+    notes.GetItem(0)->Text = "changed";
+    EXPECT_EQ(LettersOf(copy), "a");
+    EXPECT_TRUE(dynamic_cast<TUrgentNote*>(copy.GetItem(1)));
+}
+
+TEST(TypedObjectList, SavingErasesTheSectionsOfALongerList) {
+    const TTempDir dir;
+    const QString file = dir.Write("a.ini", "[Items]\na=1\n[ITEM9]\na=1\n[7]\na=1");
+    NotesOf("vwxyz").SaveToIni(file, "Item", sifUnicode);
+    NotesOf("ab").SaveToIni(file, "Item", sifUnicode);
+    NotesOf("").SaveToIni(file, "", sifUnicode);
+    EXPECT_THAT(TQivIni(file).ReadSections(), ElementsAre("Items", "Item1", "Item2"));
+
+    TNotes loaded = NotesOf("old");
+    loaded.OnCreateItemFromIni = [] { return std::make_unique<TUrgentNote>(); };
+    loaded.LoadFromIni(file, "Item", sifUnicode);
+    EXPECT_EQ(LettersOf(loaded), "ab");
+    EXPECT_TRUE(dynamic_cast<TUrgentNote*>(loaded.GetItem(0)));
+}
