@@ -1,0 +1,218 @@
+#include "toolkit/graphics/Picture.h"
+
+#include "toolkit/io/ByteReader.h"
+#include "toolkit/io/Files.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+struct TKindInfo {
+    TPictureKind Kind;
+    const char* StoredName;
+    const char* QtFormat;
+    const char* Extension;
+    bool StoredWithSize;
+};
+
+constexpr TKindInfo Kinds[] = {
+    {pkBitmap, "TBitmap", "bmp", ".bmp", true}, {pkJpeg, "TJPEGImage", "jpeg", ".jpg", true},
+    {pkPng, "TPngImage", "png", ".png", false}, {pkGif, "TGIFImage", "gif", ".gif", false},
+    {pkIcon, "TIcon", "ico", ".ico", false},
+};
+
+template <typename Predicate>
+const TKindInfo* FindKind(Predicate matches) {
+    const auto* info = std::ranges::find_if(Kinds, matches);
+    return info == std::end(Kinds) ? nullptr : info;
+}
+
+const TKindInfo* InfoOf(TPictureKind kind) {
+    return FindKind([kind](const TKindInfo& info) { return info.Kind == kind; });
+}
+
+/// Reads a picture file from memory.
+class TMemoryImageReader : public QImageReader {
+public:
+    TMemoryImageReader(const QByteArray& file, const QByteArray& format = {}) {
+        FFile.setData(file);
+        setDevice(&FFile);
+        setFormat(format);
+    }
+    ~TMemoryImageReader() { setDevice(nullptr); }
+
+private:
+    QBuffer FFile;
+};
+
+QImage Normalized(QImage image) {
+    image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    image.setDevicePixelRatio(1);
+    return image;
+}
+
+QImage Decode(const QByteArray& file, const TKindInfo& info) {
+    TMemoryImageReader reader(file, info.QtFormat);
+    QImage best = reader.read();
+    // An icon holds several sizes and depths, usually the poorest first.
+    while (info.Kind == pkIcon && !best.isNull() && reader.jumpToNextImage()) {
+        const QImage next = reader.read();
+        if (next.isNull())
+            break;
+        if (next.width() >= best.width())
+            best = next;
+    }
+    return Normalized(best);
+}
+
+QByteArray Encode(const QImage& image, const char* format) {
+    QBuffer file;
+    image.save(&file, format);
+    return file.data();
+}
+
+QByteArray WithSize(const QByteArray& file) {
+    QByteArray result;
+    AppendLittleEndian<qint32>(result, static_cast<qint32>(file.size()));
+    return result + file;
+}
+
+} // namespace
+
+/// Either of Bytes and Image is made from the other when it is first asked for.
+struct TPicture::TData {
+    TPictureKind Kind = pkNone;
+    /// For an unknown kind, the whole stored value.
+    std::optional<QByteArray> Bytes;
+    std::optional<QImage> Image;
+    std::optional<bool> Animated;
+};
+
+TPicture::TPicture(TPictureKind kind, const QByteArray& bytes) : FData(std::make_shared<TData>(TData{kind, bytes})) {}
+
+TPicture::TPicture(const QImage& image) {
+    if (!image.isNull())
+        FData = std::make_shared<TData>(TData{image.hasAlphaChannel() ? pkPng : pkBitmap, {}, Normalized(image)});
+}
+
+TPicture TPicture::FromBytes(const QByteArray& file) {
+    TMemoryImageReader reader(file);
+    const QByteArray format = reader.format();
+    const auto* info = FindKind([&](const TKindInfo& kind) { return format == kind.QtFormat; });
+    TPicture picture = info ? TPicture(info->Kind, file) : TPicture(reader.read());
+    if (picture.IsEmpty())
+        throw EInvalidGraphic("Das Bild ist beschädigt oder hat ein unbekanntes Format.");
+    return picture;
+}
+
+TPicture TPicture::FromFile(const QString& fileName) {
+    return FromBytes(ReadFileBytes(fileName));
+}
+
+TPicture TPicture::FromStored(const QByteArray& data) {
+    if (data.isEmpty())
+        return {};
+    TByteReader reader(data);
+    const QByteArray name = reader.ReadBytes(reader.Read<quint8>());
+    if (name.isEmpty())
+        return {};
+    const auto* info =
+        FindKind([&](const TKindInfo& kind) { return name.compare(kind.StoredName, Qt::CaseInsensitive) == 0; });
+    if (!info)
+        return {pkUnknown, data};
+    return {info->Kind, reader.ReadBytes(info->StoredWithSize ? reader.Read<qint32>() : reader.Remaining())};
+}
+
+QByteArray TPicture::ToStored() const {
+    const auto* info = InfoOf(Kind());
+    if (!info)
+        return Bytes();
+    const QByteArray name = info->StoredName;
+    return static_cast<char>(name.size()) + name + (info->StoredWithSize ? WithSize(Bytes()) : Bytes());
+}
+
+TPictureKind TPicture::Kind() const {
+    return FData ? FData->Kind : pkNone;
+}
+
+QByteArray TPicture::Bytes() const {
+    if (!FData)
+        return {};
+    if (!FData->Bytes)
+        FData->Bytes = Encode(*FData->Image, InfoOf(Kind())->QtFormat);
+    return *FData->Bytes;
+}
+
+QString TPicture::Extension() const {
+    const auto* info = InfoOf(Kind());
+    return info ? info->Extension : QString();
+}
+
+void TPicture::SaveToFile(const QString& fileName) const {
+    WriteFileBytes(fileName, Bytes());
+}
+
+QImage TPicture::Image() const {
+    const auto* info = InfoOf(Kind());
+    if (!info)
+        return {};
+    if (!FData->Image)
+        FData->Image = Decode(*FData->Bytes, *info);
+    return *FData->Image;
+}
+
+QImage TPicture::TransparentImage() const {
+    const QImage image = Image();
+    if (image.isNull() || image.hasAlphaChannel())
+        return image;
+    return WithTransparentColor(image, FromQColor(image.pixelColor(0, image.height() - 1)));
+}
+
+bool TPicture::IsAnimated() const {
+    if (Kind() != pkGif)
+        return false;
+    if (!FData->Animated)
+        FData->Animated = TMemoryImageReader(Bytes(), "gif").imageCount() > 1;
+    return *FData->Animated;
+}
+
+bool TPicture::operator==(const TPicture& other) const {
+    if (FData == other.FData)
+        return true;
+    if (Kind() != other.Kind())
+        return false;
+    if (!FData->Bytes && !other.FData->Bytes)
+        return Image() == other.Image();
+    return Bytes() == other.Bytes();
+}
+
+QImage WithTransparentColor(const QImage& image, TColor key) {
+    QImage result = image.convertToFormat(QImage::Format_ARGB32);
+    if (key == clNone)
+        return result;
+    const QRgb opaqueKey = ToQColor(key).rgb();
+    for (int y = 0; y < result.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(result.scanLine(y));
+        std::replace(row, row + result.width(), opaqueKey, opaqueKey & RGB_MASK);
+    }
+    return result;
+}
+
+QByteArray BitmapToStored(const QImage& image) {
+    return WithSize(image.isNull() ? QByteArray() : Encode(image, "bmp"));
+}
+
+QImage BitmapFromStored(const QByteArray& data) {
+    TByteReader reader(data);
+    const QByteArray file = reader.ReadBytes(reader.Read<qint32>());
+    if (file.isEmpty())
+        return {};
+    QImage image = Decode(file, *InfoOf(pkBitmap));
+    if (image.isNull())
+        throw EReadError("Die Bitmap ist ungültig.");
+    return image;
+}
