@@ -47,6 +47,14 @@ QString SuffixFor(const TFileType& type, const QString& defaultExt) {
     return defaultExt.isEmpty() || fitsType || !match.hasMatch() ? defaultExt : match.captured(1);
 }
 
+QString StartFolderOf(const TOpenDialog& settings) {
+    for (const QString& folder : {settings.FileName, ExtractFilePath(settings.FileName), settings.InitialDir}) {
+        if (!folder.isEmpty() && DirectoryExists(folder))
+            return ResolvePath(folder);
+    }
+    return {};
+}
+
 } // namespace
 
 TOpenDialog::TOpenDialog(QObject* owner, const QString& name) : QObject(owner) {
@@ -67,41 +75,44 @@ void TOpenDialog::Prepare(QFileDialog& dialog) {
 }
 
 bool TOpenDialog::Ask() {
-    const QList<TFileType> types = ParseFilter(Filter);
-    QStringList filters;
-    for (const TFileType& type : types)
-        filters.append(type.NameFilter());
-
-    QFileDialog dialog(QApplication::activeWindow(), Title, StartPath(), filters.join(";;"));
+    QFileDialog dialog(QApplication::activeWindow());
     Prepare(dialog);
-    const auto useSuffixOf = [&](const QString& filter) {
-        dialog.setDefaultSuffix(SuffixFor(types.value(filters.indexOf(filter)), DefaultExt));
-    };
-    connect(&dialog, &QFileDialog::filterSelected, &dialog, useSuffixOf);
-    dialog.selectNameFilter(filters.value(FilterIndex - 1));
-    useSuffixOf(dialog.selectedNameFilter());
-    dialog.selectFile(ExtractFileName(FileName));
+    CopyOpenDialogToFileDialog(*this, dialog);
     if (dialog.exec() != QDialog::Accepted)
         return false;
 
     for (const QString& file : dialog.selectedFiles())
         Files.append(ToNativePath(file));
     FileName = Files.value(0);
-    FilterIndex = std::max(1, int(filters.indexOf(dialog.selectedNameFilter())) + 1);
+    FilterIndex = std::max(1, int(dialog.nameFilters().indexOf(dialog.selectedNameFilter())) + 1);
     return !FileName.isEmpty();
-}
-
-QString TOpenDialog::StartPath() const {
-    for (const QString& folder : {ExtractFilePath(FileName), InitialDir}) {
-        if (!folder.isEmpty() && DirectoryExists(folder))
-            return ResolvePath(folder);
-    }
-    return {};
 }
 
 void TSaveDialog::Prepare(QFileDialog& dialog) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
+}
+
+void CopyOpenDialogToFileDialog(const TOpenDialog& settings, QFileDialog& dialog) {
+    if (!settings.Title.isEmpty())
+        dialog.setWindowTitle(settings.Title);
+    if (const QString folder = StartFolderOf(settings); !folder.isEmpty())
+        dialog.setDirectory(folder);
+
+    const QList<TFileType> types = ParseFilter(settings.Filter);
+    QStringList filters;
+    for (const TFileType& type : types)
+        filters.append(type.NameFilter());
+    if (!filters.isEmpty())
+        dialog.setNameFilters(filters);
+    const auto useSuffixOf = [&dialog, types, defaultExt = settings.DefaultExt](const QString& filter) {
+        dialog.setDefaultSuffix(SuffixFor(types.value(dialog.nameFilters().indexOf(filter)), defaultExt));
+    };
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, useSuffixOf);
+    dialog.selectNameFilter(filters.value(settings.FilterIndex - 1));
+    useSuffixOf(dialog.selectedNameFilter());
+    if (!DirectoryExists(settings.FileName))
+        dialog.selectFile(ExtractFileName(settings.FileName));
 }
 
 TFileDialogHandler SetFileDialogHandler(TFileDialogHandler handler) {

@@ -32,12 +32,11 @@ public:
     QStringList Files;
 
 protected:
-    /// The last word on the dialog before it shows.
+    /// Sets the dialog's mode and options, and may add to it.
     virtual void Prepare(QFileDialog& dialog);
 
 private:
     bool Ask();
-    QString StartPath() const;
 };
 
 /// Asks for the name to save under, and whether an existing file may be replaced.
@@ -49,6 +48,9 @@ public:
 protected:
     void Prepare(QFileDialog& dialog) override;
 };
+
+/// Hands title, file types, start folder and file name to the dialog that shows.
+void CopyOpenDialogToFileDialog(const TOpenDialog& settings, QFileDialog& dialog);
 
 /// Lets a test choose in place of the user: the handler sets FileName and returns true, or cancels with false.
 /// An empty handler brings the dialogs back. Returns the one before.
