@@ -118,6 +118,15 @@ std::vector<TXmlNode> TXmlNode::Children(std::string_view prefix) const {
     return children;
 }
 
+QStringList TXmlNode::ChildTexts(std::string_view prefix) const {
+    const std::vector<TXmlNode> children = Children(prefix);
+    QStringList texts;
+    texts.reserve(children.size());
+    for (const TXmlNode child : children)
+        texts += child.Text();
+    return texts;
+}
+
 QString TXmlNode::Name() const {
     return DecodeName(QString::fromUtf8(pugi::xml_node(FElement).name()));
 }
@@ -164,6 +173,11 @@ TXmlNode TXmlNode::Add(QAnyStringView name) {
 TXmlNode TXmlNode::Add(std::string_view prefix, qsizetype index) {
     const std::string name = std::string(prefix) + std::to_string(index);
     return TXmlNode(pugi::xml_node(FElement).append_child(name.c_str()).internal_object());
+}
+
+void TXmlNode::AddTexts(QAnyStringView name, const QStringList& texts) {
+    for (const QString& text : texts)
+        Add(name).SetText(text);
 }
 
 void TXmlNode::Remove() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QAnyStringView>
-#include <QString>
+#include <QStringList>
 
 #include <string_view>
 #include <vector>
@@ -27,6 +27,7 @@ public:
 
     /// The child elements whose names begin with the ASCII `prefix` in any case, in document order.
     std::vector<TXmlNode> Children(std::string_view prefix = {}) const;
+    QStringList ChildTexts(std::string_view prefix) const;
 
     QString Name() const;
     QString Text() const;
@@ -46,6 +47,9 @@ public:
 
     /// Appends the child of a numbered list, such as "Item3".
     TXmlNode Add(std::string_view prefix, qsizetype index);
+
+    /// Appends one child of that name for each text.
+    void AddTexts(QAnyStringView name, const QStringList& texts);
 
     /// Removes the element with all that it holds, and makes the handle null.
     void Remove();
