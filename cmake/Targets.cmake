@@ -23,6 +23,18 @@ set(LUMID_COMMON_HEADERS
     <QPushButton> <QTextEdit> <QTimer> <QToolButton> <QTreeWidget>)
 lumid_add_precompiled_headers(lumid_pch ${LUMID_COMMON_HEADERS})
 
+# lumid_use_moc(<target>)
+#
+# AUTOMOC runs again only when a file that it has seen changes, and so would miss a new header. It therefore also
+# gets a file that lists the sources.
+function(lumid_use_moc target)
+    get_target_property(sources ${target} SOURCES)
+    set(listing "${PROJECT_BINARY_DIR}/generated/${target}_sources.h")
+    file(CONFIGURE OUTPUT "${listing}" CONTENT "// ${sources}\n")
+    target_sources(${target} PRIVATE "${listing}")
+    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+endfunction()
+
 # lumid_add_library(<folder> [BASE <library>...] [EXCLUDE <regex>])
 #
 # Builds the current folder, less its Main.cpp. Its headers are reachable as "<folder>/..." only through an
@@ -40,7 +52,7 @@ function(lumid_add_library name)
     file(CREATE_LINK "${CMAKE_CURRENT_SOURCE_DIR}" "${includes}/${name}" SYMBOLIC)
 
     add_library(${name} STATIC ${sources} "${PROJECT_BINARY_DIR}/generated/lumid_pch.cpp")
-    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    lumid_use_moc(${name})
     target_include_directories(${name} PUBLIC "${includes}")
     target_link_libraries(${name} PUBLIC lumid_qt ${arg_BASE})
     target_precompile_headers(${name} REUSE_FROM lumid_pch)
