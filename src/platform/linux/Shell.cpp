@@ -1,0 +1,156 @@
+#include "platform/Shell.h"
+
+#include "platform/Arguments.h"
+#include "platform/Paths.h"
+
+#include <QDir>
+#include <QMimeDatabase>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int HelperTimeoutMs = 10'000;
+
+/// The process that carries out a request, or the reason why there is none.
+struct TCommand {
+    int Code = seStarted;
+    QString Program;
+    QStringList Arguments;
+};
+
+TCommand HelperCommand(const QString& helper, const QStringList& arguments) {
+    const QString program = QStandardPaths::findExecutable(helper);
+    return {program.isEmpty() ? seNoAssociation : seStarted, program, arguments};
+}
+
+/// The output of a helper that ends at once; nothing when it fails.
+std::optional<QByteArray> RunHelper(const TCommand& command) {
+    if (!ShellSucceeded(command.Code))
+        return {};
+    QProcess process;
+    process.start(command.Program, command.Arguments, QIODevice::ReadOnly);
+    if (!process.waitForFinished(HelperTimeoutMs) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
+        return {};
+    return process.readAllStandardOutput();
+}
+
+bool HasAssociation(const QFileInfo& document) {
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(document);
+    QStringList types = QStringList(type.name()) + type.allAncestors();
+    // Everything descends from this type, and a hex editor that claims it is no viewer.
+    types.removeAll("application/octet-stream");
+    return std::ranges::any_of(types, [](const QString& name) {
+        return !RunHelper(HelperCommand("xdg-mime", {"query", "default", name})).value_or("").trimmed().isEmpty();
+    });
+}
+
+/// Discs and sticks often mark every file as executable, so the content decides.
+bool IsProgram(const QFileInfo& file) {
+    QFile content(file.filePath());
+    if (!file.isFile() || !content.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = content.read(4);
+    return head == "\177ELF" || (head.startsWith("#!") && file.isExecutable());
+}
+
+/// Empty when `name` is no address.
+QString AddressOf(const QString& name) {
+    // A single letter before the colon is a drive.
+    static const QRegularExpression scheme("^[A-Za-z][A-Za-z0-9+.-]+:");
+    if (name.startsWith("www.", Qt::CaseInsensitive))
+        return "http://" + name;
+    return name.contains(scheme) ? name : QString();
+}
+
+QFileInfo TargetOf(const TShellRequest& request) {
+    if (request.FileName.isEmpty())
+        return {};
+    const QString name = ToNativePath(request.FileName);
+    const QFileInfo target(ResolvePath(QDir(ToNativePath(request.Directory)).filePath(name)));
+    if (!target.exists() && !name.contains(u'/'))
+        return QFileInfo(QStandardPaths::findExecutable(name));
+    return target;
+}
+
+TCommand CommandFor(const TShellRequest& request) {
+    const QFileInfo target = TargetOf(request);
+    if (!target.exists()) {
+        const QString address = AddressOf(request.FileName);
+        return address.isEmpty() ? TCommand{seFileNotFound} : HelperCommand("xdg-open", {address});
+    }
+    if (!target.isReadable())
+        return {seAccessDenied};
+
+    // Absolute, so that no helper takes the name for an option.
+    const QString path = target.absoluteFilePath();
+    if (request.Verb == "print")
+        return HelperCommand("lp", {path});
+    if (!request.Verb.isEmpty() && request.Verb != "open" && !(request.Verb == "explore" && target.isDir()))
+        return {seNoAssociation};
+    if (IsProgram(target))
+        return {target.isExecutable() ? seStarted : seAccessDenied, path,
+                request.Arguments + SplitArguments(request.Params)};
+    return target.isDir() || HasAssociation(target) ? HelperCommand("xdg-open", {path}) : TCommand{seNoAssociation};
+}
+
+void Prepare(QProcess& process, const TCommand& command, const QString& directory) {
+    process.setProgram(command.Program);
+    process.setArguments(command.Arguments);
+    process.setStandardInputFile(QProcess::nullDevice());
+    if (const QFileInfo folder(ResolvePath(directory)); folder.isDir())
+        process.setWorkingDirectory(folder.filePath());
+}
+
+} // namespace
+
+int ShellStart(const TShellRequest& request) {
+    const TCommand command = CommandFor(request);
+    if (!ShellSucceeded(command.Code))
+        return command.Code;
+    // Only the spooler's exit code tells whether there is a printer that takes the file.
+    if (request.Verb == "print")
+        return RunHelper(command) ? seStarted : seNoAssociation;
+
+    QProcess process;
+    Prepare(process, command, request.Directory);
+    return process.startDetached() ? seStarted : seBadFormat;
+}
+
+QString FindExecutable(const QString& fileName) {
+    return CommandFor({.FileName = fileName}).Program;
+}
+
+struct TShellProcess::TState {
+    QProcess Process;
+};
+
+TShellProcess::TShellProcess() : FState(std::make_unique<TState>()) {}
+
+TShellProcess::~TShellProcess() = default;
+
+int TShellProcess::Start(const TShellRequest& request) {
+    const TCommand command = CommandFor(request);
+    if (!ShellSucceeded(command.Code))
+        return command.Code;
+
+    QProcess& process = FState->Process;
+    Prepare(process, command, request.Directory);
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.start();
+    return process.waitForStarted() ? seStarted : seBadFormat;
+}
+
+bool TShellProcess::IsRunning() const {
+    return FState->Process.state() != QProcess::NotRunning;
+}
+
+std::optional<int> TShellProcess::ExitCode() const {
+    if (FState->Process.exitStatus() != QProcess::NormalExit)
+        return {};
+    return FState->Process.exitCode();
+}
