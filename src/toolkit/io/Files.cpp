@@ -47,10 +47,14 @@ bool RenameFile(const QString& from, const QString& to) {
     return target == source ? QFile::exists(source) : QDir().rename(source, target);
 }
 
+QFileInfoList ListDirectory(const QFileInfo& folder) {
+    return QDir(folder.filePath())
+        .entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                       QDir::Name | QDir::IgnoreCase);
+}
+
 QFileInfoList ListDirectory(const QString& folder, const QString& mask) {
-    QFileInfoList entries = QDir(ResolvePath(folder))
-                                .entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                               QDir::Name | QDir::IgnoreCase);
+    QFileInfoList entries = ListDirectory(QFileInfo(ResolvePath(folder)));
     entries.removeIf([&](const QFileInfo& entry) { return !MatchesMask(entry.fileName(), mask); });
     return entries;
 }

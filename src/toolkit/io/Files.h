@@ -24,6 +24,9 @@ bool RenameFile(const QString& from, const QString& to);
 /// The files and folders that match, hidden ones included, sorted without regard to case.
 QFileInfoList ListDirectory(const QString& folder, const QString& mask = "*");
 
+/// For walking a tree: an entry of a listing is taken as it is, even with a backslash in its name.
+QFileInfoList ListDirectory(const QFileInfo& folder);
+
 /// These throw EInOutError with the file's name and the system's reason.
 std::unique_ptr<QFile> OpenFileStream(const QString& path, QIODevice::OpenMode mode);
 QByteArray ReadFileBytes(const QString& path);

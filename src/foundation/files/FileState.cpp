@@ -1,0 +1,18 @@
+#include "foundation/files/FileState.h"
+
+#include "platform/FileSystem.h"
+#include "platform/Paths.h"
+
+bool IsFileLocked(const QString& fileName) {
+    const QFileInfo file(ResolvePath(fileName));
+    return file.isFile() && IsFileHeldOpen(file.filePath());
+}
+
+bool IsFileReadOnly(const QString& fileName) {
+    return FileAttributesOf(QFileInfo(ResolvePath(fileName))).testFlag(faReadOnly);
+}
+
+QDateTime FileTimeToLocalDateTime(qint64 fileTime) {
+    constexpr qint64 StepsPerMs = 10'000;
+    return QDate(1601, 1, 1).startOfDay(Qt::UTC).addMSecs(fileTime / StepsPerMs).toLocalTime();
+}
