@@ -39,6 +39,11 @@ bool RemoveFile(const QString& path) {
     return !path.isEmpty() && QFile::remove(ResolvePath(path));
 }
 
+bool MakeFileWritable(const QString& path) {
+    QFile file(ResolvePath(path));
+    return file.setPermissions(file.permissions() | QFile::WriteOwner);
+}
+
 bool RenameFile(const QString& from, const QString& to) {
     const QString source = ResolvePath(from);
     QString target = ResolvePath(to);

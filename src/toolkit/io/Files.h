@@ -18,6 +18,9 @@ QString ExpandFileName(const QString& path);
 bool ForceDirectories(const QString& path);
 bool RemoveFile(const QString& path);
 
+/// For the copy of a file that was installed or burnt read-only.
+bool MakeFileWritable(const QString& path);
+
 /// Never replaces an existing target.
 bool RenameFile(const QString& from, const QString& to);
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+
+class QDialog;
+class QTextBrowser;
+class QWidget;
+
+/// Shows the program's help: a folder of HTML pages that starts at "index.htm". Its file "Contexts.ini" leads from
+/// help context numbers to pages, with lines such as "222=Container.htm#passwort" in the section [Contexts].
+class THookHelpSystem {
+public:
+    /// The folder "Hilfe" beside the program.
+    THookHelpSystem();
+    explicit THookHelpSystem(QString folder);
+    ~THookHelpSystem();
+
+    QString Folder() const { return FFolder; }
+
+    /// A page that is missing is reported in an error box.
+    void ShowContents();
+    /// `topic` is a page within the folder, and may end with "#" and an anchor.
+    void ShowTopic(const QString& topic);
+    /// A number without a page gives the contents.
+    void ShowContext(int context);
+
+private:
+    void BuildWindow(QWidget* owner);
+
+    QString FFolder;
+    QPointer<QDialog> FWindow;
+    QTextBrowser* FBrowser = nullptr;
+};

@@ -1,0 +1,34 @@
+#include "foundation/widgets/HelpSystem.h"
+
+#include "support/Test.h"
+
+#include <QApplication>
+#include <QTextBrowser>
+
+namespace {
+
+QString ShownHelp() {
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == "HelpWindow" && window->isVisible())
+            return window->findChild<QTextBrowser*>()->toPlainText();
+    }
+    return {};
+}
+
+} // namespace
+
+TEST(HelpSystem, LeadsFromAContextToItsPage) {
+    const TTempDir folder;
+    THookHelpSystem help(folder.Path());
+    const TScriptedMessages messages;
+    help.ShowContents();
+    EXPECT_THAT(messages.Texts(), ElementsAre(HasText("index.htm\" wurde nicht gefunden!")));
+
+    folder.Write("index.htm", "<p>Inhalt</p>");
+    folder.Write("editor/Container.htm", "<p><a name=\"b\"></a>Container</p>");
+    folder.Write("Contexts.ini", "[Contexts]\n222=editor\\container.htm#b");
+    help.ShowContext(222);
+    EXPECT_EQ(ShownHelp(), "Container");
+    help.ShowContext(1);
+    EXPECT_EQ(ShownHelp(), "Inhalt");
+}
