@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QtEndian>
 
 #include <algorithm>
 #include <optional>
@@ -55,12 +56,43 @@ QImage Normalized(QImage image) {
     return image;
 }
 
+/// Qt passes over the mask of an icon's image when that has 24 bits per pixel.
+void ApplyTrueColorMask(QImage& image, const QByteArray& icon, int imageNumber) {
+    constexpr int FirstOffsetAt = 18;
+    constexpr int EntrySize = 16;
+    constexpr int InfoHeaderSize = 40;
+    constexpr int BitCountAt = 14;
+    constexpr int TrueColorBits = 24;
+    const auto rowSize = [&](int bits) { return (qsizetype(image.width()) * bits + 31) / 32 * 4; };
+
+    const qsizetype offsetAt = FirstOffsetAt + qsizetype(imageNumber) * EntrySize;
+    if (image.isNull() || offsetAt + qsizetype(sizeof(quint32)) > icon.size())
+        return;
+    const qsizetype header = qFromLittleEndian<quint32>(icon.constData() + offsetAt);
+    const qsizetype mask = header + InfoHeaderSize + rowSize(TrueColorBits) * image.height();
+    if (mask + rowSize(1) * image.height() > icon.size() || icon[header] != InfoHeaderSize ||
+        icon[header + BitCountAt] != TrueColorBits)
+        return;
+
+    image.convertTo(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (icon[mask + rowSize(1) * y + x / 8] & 0x80 >> x % 8)
+                image.setPixel(x, image.height() - 1 - y, 0);
+}
+
 QImage Decode(const QByteArray& file, const TKindInfo& info) {
     TMemoryImageReader reader(file, info.QtFormat);
-    QImage best = reader.read();
+    const auto read = [&] {
+        QImage image = reader.read();
+        if (info.Kind == pkIcon)
+            ApplyTrueColorMask(image, file, reader.currentImageNumber());
+        return image;
+    };
+    QImage best = read();
     // An icon holds several sizes and depths, usually the poorest first.
     while (info.Kind == pkIcon && !best.isNull() && reader.jumpToNextImage()) {
-        const QImage next = reader.read();
+        const QImage next = read();
         if (next.isNull())
             break;
         if (next.width() >= best.width())
