@@ -1,5 +1,7 @@
 #include "foundation/crypt/QivCrypt.h"
+#include "foundation/crypt/IniCrypt.h"
 #include "foundation/crypt/Whirlpool0.h"
+#include "foundation/settings/QivIni.h"
 #include "support/Test.h"
 #include "toolkit/Exception.h"
 
@@ -40,4 +42,16 @@ TEST(QivCrypt, RefusesWrongKeysAndDamagedTexts) {
         EXPECT_THAT([&] { DecryptStringBase64(bad.toBase64(), "key"); },
                     testing::ThrowsMessage<EReadError>(testing::StrEq("Invalid data")));
     EXPECT_THROW(DecryptStringBase64(good.toBase64(), "Key"), EReadError);
+}
+
+TEST(QivCrypt, SettingsHoldEmptyValuesEmptyAndOthersEncrypted) {
+    const TTempDir folder;
+    TQivIni ini(folder / "Settings.ini", sifUnicode);
+    WriteIniCrypted(ini, "FTP", "Empty", "key", "");
+    WriteIniCrypted(ini, "FTP", "Pass", "key", "geheim");
+
+    EXPECT_EQ(ini.ReadString("FTP", "Empty", "missing"), "");
+    EXPECT_EQ(ReadIniFileCrypted(ini, "FTP", "Empty", "fallback", "key"), "fallback");
+    EXPECT_EQ(DecryptStringBase64(ini.ReadString("FTP", "Pass"), "key"), "geheim");
+    EXPECT_EQ(ReadIniCrypted(ini, "FTP", "Pass", "key"), "geheim");
 }
