@@ -4,8 +4,8 @@
 #include "toolkit/text/Format.h"
 #include "toolkit/text/Text.h"
 
+#include <QMenu>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QRegularExpression>
 #include <QTextDocument>
 
@@ -175,6 +175,14 @@ void TControl::ShowHint() {
     setToolTip(Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text);
 }
 
+QMenu* TControl::PopupMenu() const {
+    return FPopupMenu;
+}
+
+void TControl::SetPopupMenu(QMenu* menu) {
+    FPopupMenu = menu;
+}
+
 void TControl::BringToFront() {
     raise();
     if (qobject_cast<TGraphicControl*>(this))
@@ -252,6 +260,12 @@ void TControl::enterEvent(QEnterEvent*) {
 
 void TControl::leaveEvent(QEvent*) {
     emit OnMouseLeave();
+}
+
+void TControl::contextMenuEvent(QContextMenuEvent* event) {
+    event->setAccepted(FPopupMenu);
+    if (FPopupMenu)
+        FPopupMenu->popup(event->globalPos());
 }
 
 TGraphicControl::TGraphicControl(QWidget* parent) : TControl(parent) {

@@ -6,8 +6,10 @@
 #include "toolkit/graphics/Cursor.h"
 #include "toolkit/graphics/Font.h"
 
+#include <QPointer>
 #include <QWidget>
 
+class QMenu;
 class TWinControl;
 
 /// A widget that can be stored in a component stream. Classes derive from TGraphicControl or TWinControl.
@@ -78,6 +80,10 @@ public:
     const TFont& Font() const { return FFont; }
     void SetFont(const TFont& font);
 
+    /// The context menu; the control does not own it.
+    QMenu* PopupMenu() const;
+    void SetPopupMenu(QMenu* menu);
+
     /// Texts and pictures always stay below their windowed siblings.
     void BringToFront();
     void SendToBack();
@@ -127,6 +133,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     friend class TGraphicControl;
@@ -157,6 +164,7 @@ private:
     static void PlaceChildren(const QWidget& area, QRect room);
 
     TOwnedControls* FOwnerList = nullptr;
+    QPointer<QMenu> FPopupMenu;
     TColor FColor = clBtnFace;
     TFont FFont;
     QSize FNotedSize;

@@ -147,6 +147,10 @@ void TWinControl::WatchMouse(QWidget* widget) {
 bool TWinControl::eventFilter(QObject* watched, QEvent* event) {
     if (!FWatched.contains(watched))
         return TControl::eventFilter(watched, event);
+    if (event->type() == QEvent::ContextMenu && (PopupMenu() || !InnerTakesMouse())) {
+        contextMenuEvent(static_cast<QContextMenuEvent*>(event));
+        return true;
+    }
     const QPointer alive(this);
     return RaiseMouseSignals(*event) && (!alive || !InnerTakesMouse());
 }
