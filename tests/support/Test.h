@@ -10,6 +10,7 @@
 #include <QDebug>
 #include <QDialog>
 #include <QRect>
+#include <QUrl>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -33,6 +34,7 @@ inline void PrintTo(const QColor& value, std::ostream* out) { PrintWithQDebug(va
 inline void PrintTo(const QPoint& value, std::ostream* out) { PrintWithQDebug(value, out); }
 inline void PrintTo(const QSize& value, std::ostream* out) { PrintWithQDebug(value, out); }
 inline void PrintTo(const QRect& value, std::ostream* out) { PrintWithQDebug(value, out); }
+inline void PrintTo(const QUrl& value, std::ostream* out) { PrintWithQDebug(value, out); }
 // clang-format on
 
 inline std::ostream& operator<<(std::ostream& out, const QString& text) {

@@ -1,3 +1,4 @@
+#include "support/Locations.h"
 #include "support/TempHome.h"
 #include "support/Test.h"
 #include "toolkit/text/FormatSettings.h"
@@ -35,6 +36,8 @@ int main(int argc, char** argv) {
 
     const TTempHome home;
     const TApplication application(argc, argv);
+    // Where the web module lies; the player finds it beside itself.
+    QCoreApplication::addLibraryPath(StagePath("Reader"));
     testing::UnitTest::GetInstance()->listeners().Append(new TFreshStart);
     return RUN_ALL_TESTS();
 }
