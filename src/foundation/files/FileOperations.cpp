@@ -1,6 +1,7 @@
 #include "foundation/files/FileOperations.h"
 
 #include "foundation/files/FileSizes.h"
+#include "foundation/files/FileState.h"
 #include "foundation/files/PathText.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
@@ -30,10 +31,6 @@ QFileInfo EntryAt(const QString& path) {
 
 bool IsPresent(const QFileInfo& entry) {
     return entry.exists() || entry.isSymLink();
-}
-
-bool IsRealFolder(const QFileInfo& entry) {
-    return entry.isDir() && !entry.isSymLink();
 }
 
 QString Shown(const QFileInfo& entry) {

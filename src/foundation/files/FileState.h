@@ -1,10 +1,16 @@
 #pragma once
 
 #include <QDateTime>
+#include <QFileInfo>
 
 /// True when another program holds the file open. A file that merely cannot be written is not locked.
 bool IsFileLocked(const QString& fileName);
 bool IsFileReadOnly(const QString& fileName);
+
+/// False for a link to a folder, which a walk through a tree must not enter.
+inline bool IsRealFolder(const QFileInfo& entry) {
+    return entry.isDir() && !entry.isSymLink();
+}
 
 /// `fileTime` counts steps of 100 ns since 1601-01-01 UTC.
 QDateTime FileTimeToLocalDateTime(qint64 fileTime);
