@@ -3,6 +3,7 @@
 #include "foundation/tables/TokenizerTag.h"
 #include "support/Test.h"
 
+#include <QProcess>
 #include <QThread>
 
 namespace {
@@ -81,6 +82,18 @@ TEST(Tokenizer, ReadsTheHeader) {
     csv.ReadFields(";;\"open\r\nint");
     EXPECT_THAT(csv.FieldNames, ElementsAre("", "", "open "));
     EXPECT_THAT(csv.FieldTypes, ElementsAre("int"));
+}
+
+TEST(Tokenizer, RefusesAFileThatAnotherProgramHolds) {
+    const TTempDir dir;
+    QProcess holder;
+    holder.setStandardOutputFile(dir / "a.csv");
+    holder.start("cat", {});
+    ASSERT_TRUE(holder.waitForStarted());
+    EXPECT_THAT([&] { TQivTokenizerCSV().ReadFieldsFile(dir / "a.csv"); },
+                testing::ThrowsMessage<EInOutError>(testing::HasSubstr("a.csv\" ist von einem anderen Programm")));
+    holder.closeWriteChannel();
+    holder.waitForFinished();
 }
 
 TEST(TokenizerThread, ReadsALongFileAndReportsProgress) {
