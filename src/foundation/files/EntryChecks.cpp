@@ -135,8 +135,11 @@ void ChangePasswordFromEdits(QLineEdit& passwordEdit, const QLineEdit& newEdit, 
 void MarkInvalidControl(QWidget& control, bool valid, bool check) {
     QPalette palette;
     if (check && !valid) {
-        palette.setColor(QPalette::Base, QColor(255, 102, 102));
-        palette.setColor(QPalette::Text, Qt::white);
+        // A combo box without an edit field is painted as a button.
+        for (const auto role : {QPalette::Base, QPalette::Button})
+            palette.setColor(role, QColor(255, 102, 102));
+        for (const auto role : {QPalette::Text, QPalette::ButtonText})
+            palette.setColor(role, Qt::white);
     }
     control.setPalette(palette);
 }

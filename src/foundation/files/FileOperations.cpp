@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressDialog>
 #include <QRandomGenerator>
@@ -48,16 +49,17 @@ public:
         if (options.Silent)
             return;
         constexpr int Width = 420;
-        constexpr int ShowAfterMs = 500;
         FWindow = std::make_unique<QProgressDialog>(QString(), ButtonCaption(mrCancel), 0, 0,
                                                     options.Owner ? options.Owner : QApplication::activeModalWidget());
         FWindow->setWindowTitle(options.ProgressTitle.isEmpty() ? title : options.ProgressTitle);
         FWindow->findChild<QLabel*>()->setTextFormat(Qt::PlainText);
         FWindow->findChild<QLabel*>()->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         FWindow->setMinimumWidth(Width);
-        FWindow->setMinimumDuration(ShowAfterMs);
+        // Stops the timer by which the window would show itself, possibly on top of a question.
+        FWindow->reset();
         FWindow->setAutoReset(false);
         FScope.emplace(FWindow.get());
+        FRunning.start();
     }
 
     /// Until this is called, the bar only shows that something is going on.
@@ -72,12 +74,13 @@ public:
         FDone += amount;
         if (!FWindow)
             return true;
-        if (FWindow->isVisible()) {
+        if (FRunning.hasExpired(ShowAfterMs) && !FWindow->wasCanceled()) {
             constexpr int Margins = 40;
             FWindow->setLabelText(
                 FWindow->fontMetrics().elidedText(entry.fileName(), Qt::ElideMiddle, FWindow->width() - Margins));
             if (FTotal > 0)
                 FWindow->setValue(static_cast<int>(std::min(FDone, FTotal) * BarSteps / FTotal));
+            FWindow->show();
         }
         FScope->Pump();
         return !FWindow->wasCanceled();
@@ -94,10 +97,12 @@ public:
 
 private:
     static constexpr int BarSteps = 1000;
+    static constexpr int ShowAfterMs = 500;
 
     const TFileOperationOptions& FOptions;
     std::unique_ptr<QProgressDialog> FWindow;
     std::optional<TProgressScope> FScope;
+    QElapsedTimer FRunning;
     qint64 FTotal = 0;
     qint64 FDone = 0;
 };

@@ -18,7 +18,6 @@ constexpr size_t CopyStep = 1 << 20;
 bool ProcessHolds(const QString& process, const QString& canonicalPath) {
     const auto leadsToFile = [&](const QString& link) { return QFile::symLinkTarget(link) == canonicalPath; };
     const QDir descriptors(process + "/fd");
-    // Without filtering by kind, which would touch every file that the process has open.
     const QStringList names = descriptors.entryList(QDir::AllEntries | QDir::System, QDir::Unsorted);
     return leadsToFile(process + "/exe") ||
            std::ranges::any_of(names, [&](const QString& name) { return leadsToFile(descriptors.filePath(name)); });
