@@ -44,6 +44,6 @@ struct TNewNode {
 
 TContentNode* AddContentNode(TContentTree& tree, const TNodeSchema& schema, TNewNode node);
 
-/// For the author's commands: it also ends a running edit, focuses the new node with its category expanded, and
-/// puts its caption, as modified, into the title input when there is one.
+/// For the author's commands: it first ends a running edit. With a title input it also focuses the new node, with its
+/// category expanded, and puts its caption into that input as a modified value.
 TContentNode* AddContentNode(TContentTreeView& view, const TNodeSchema& schema, TNewNode node, TEditExtStr* editField);

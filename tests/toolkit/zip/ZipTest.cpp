@@ -174,6 +174,17 @@ TEST_F(Zip, AsksForThePasswordUntilItFitsOrIsRefused) {
     EXPECT_EQ(Unpack({.OnPassword = [&](auto&) { return typed.takeFirst(); }}, "stored").Extracted, 2);
 }
 
+TEST_F(Zip, APasswordThatOnlyPassesTheVerifierIsStillWrong) {
+    // The verifier of the old cipher has one byte, so several of these get past it.
+    Work.Write("a", "content");
+    ASSERT_TRUE(RunTool("zip -P secret test.zip a"));
+    TZipReader reader(Archive);
+    for (int guess = 0; guess < 2000; ++guess) {
+        reader.SetPassword(QString::number(guess));
+        ASSERT_THROW(reader.Read("a"), EZipPassword);
+    }
+}
+
 TEST_F(Zip, DamageIsReportedAndKeepsTheOldFile) {
     constexpr int SizeField = 24;
     const std::function<void(QByteArray&, qsizetype)> damages[] = {
