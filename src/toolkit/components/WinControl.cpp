@@ -81,9 +81,7 @@ void TWinControl::MoveToEndOfTabOrder() {
 }
 
 void TWinControl::ApplyTabStop() {
-    const int others = focusPolicy() & ~Qt::StrongFocus;
-    const int click = focusPolicy() & Qt::ClickFocus;
-    setFocusPolicy(Qt::FocusPolicy(others | click | (FTabStop ? Qt::TabFocus : Qt::NoFocus)));
+    setFocusPolicy(Qt::FocusPolicy(FTabStop ? focusPolicy() | Qt::TabFocus : focusPolicy() & ~Qt::TabFocus));
 }
 
 /// Qt has one focus chain per window. It is brought into our order only when it is about to be used.
