@@ -11,7 +11,7 @@ function(lumid_add_icons target)
     foreach(name IN LISTS names)
         unset(icon)
         find_file(icon "${name}.svg" PATHS "${BREEZE_DIR}" NO_DEFAULT_PATH NO_CACHE NO_CMAKE_FIND_ROOT_PATH
-            PATH_SUFFIXES actions/16 actions/22 places/16 status/16 status/22 devices/16 mimetypes/16 emblems/16
+            PATH_SUFFIXES . actions/16 actions/22 places/16 status/16 status/22 devices/16 mimetypes/16 emblems/16
                           apps/16 apps/48 preferences/32 categories/32 status/64)
         if(NOT icon)
             message(FATAL_ERROR "data/icons.txt: Breeze has no icon \"${name}\"")

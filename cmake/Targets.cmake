@@ -25,14 +25,16 @@ lumid_add_precompiled_headers(lumid_pch ${LUMID_COMMON_HEADERS})
 
 # lumid_use_moc(<target>)
 #
-# AUTOMOC runs again only when a file that it has seen changes, and so would miss a new header. It therefore also
-# gets a file that lists the sources.
+# AUTOMOC runs again only when a file that it has seen changes, and so would miss a new header. Its time stamp
+# therefore goes whenever the list of sources changes.
 function(lumid_use_moc target)
-    get_target_property(sources ${target} SOURCES)
-    set(listing "${PROJECT_BINARY_DIR}/generated/${target}_sources.h")
-    file(CONFIGURE OUTPUT "${listing}" CONTENT "// ${sources}\n")
-    target_sources(${target} PRIVATE "${listing}")
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    get_target_property(sources ${target} SOURCES)
+    string(MD5 listing "${sources}")
+    if(NOT listing STREQUAL "${LUMID_SOURCES_OF_${target}}")
+        file(REMOVE "${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp")
+        set(LUMID_SOURCES_OF_${target} "${listing}" CACHE INTERNAL "")
+    endif()
 endfunction()
 
 # lumid_add_library(<folder> [BASE <library>...] [EXCLUDE <regex>])

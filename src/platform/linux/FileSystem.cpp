@@ -96,3 +96,16 @@ QString PathAsOnDisk(const QString& path) {
     // Resolving has already found the only spelling there is.
     return path;
 }
+
+std::optional<QString> FlushAndReplace(const QString& source, const QString& target) {
+    QFile file(source);
+    if (!file.open(QIODevice::ReadOnly))
+        return file.errorString();
+
+    const QByteArray targetName = QFile::encodeName(target);
+    if (struct stat old{}; stat(targetName.constData(), &old) == 0)
+        fchmod(file.handle(), old.st_mode & ACCESSPERMS); // some file systems have no rights
+    if (fsync(file.handle()) != 0 || rename(QFile::encodeName(source).constData(), targetName.constData()) != 0)
+        return qt_error_string(errno);
+    return std::nullopt;
+}
