@@ -39,3 +39,7 @@ QString PathAsOnDisk(const QString& path);
 /// Waits until `source` is on the disk, then gives it the name and the rights of `target` in one step: at every moment
 /// that name stands for a whole file. Returns the reason of a failure.
 std::optional<QString> FlushAndReplace(const QString& source, const QString& target);
+
+/// Makes or takes over a folder that no other user can enter, hidden where that is an attribute. Anybody can plant a
+/// name in a shared place, so a link or another user's folder is refused.
+bool MakePrivateFolder(const QString& path);

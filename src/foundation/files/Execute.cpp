@@ -14,6 +14,8 @@
 
 namespace {
 
+constexpr char UnknownErrorText[] = "Fehler %d: Datei konnte nicht ausgeführt werden.";
+
 const std::map<int, const char*>& ErrorTexts() {
     static const std::map<int, const char*> texts = {
         {0, "Zu wenig Speicher."},
@@ -51,7 +53,7 @@ QString ReasonFor(int code, const QString& fileName, const TStringStrList* messa
     };
     const auto known = ErrorTexts().find(code);
     if (known == ErrorTexts().end())
-        return Format(translated("SE_ERR_DEF", "Fehler %d: Datei konnte nicht ausgeführt werden."), code);
+        return Format(translated("SE_ERR_DEF", UnknownErrorText), code);
     const QString text = translated("SE_ERR_" + QString::number(code), known->second);
     return code == seNoAssociation ? Format(text, ExtractFileExt(fileName)) : text;
 }
@@ -73,6 +75,14 @@ int Run(const TShellRequest& request, bool wait) {
 
 bool ShellExecuteWait(const TShellRequest& request, bool wait) {
     return ShellSucceeded(Run(request, wait));
+}
+
+TStringStrList GermanShellErrorTexts() {
+    TStringStrList texts;
+    for (const auto& [code, text] : ErrorTexts())
+        texts.Add("SE_ERR_" + QString::number(code), text);
+    texts.Add("SE_ERR_DEF", UnknownErrorText);
+    return texts;
 }
 
 QString ShellExecuteErrorText(int code, const QString& fileName, const TStringStrList* messages) {

@@ -23,6 +23,9 @@ struct TExecuteOptions {
 /// True when it started and, if waited for, ended with exit code 0. Shows nothing.
 bool ShellExecuteWait(const TShellRequest& request, bool wait = true);
 
+/// What TExecuteOptions::Messages translates, under the same keys.
+TStringStrList GermanShellErrorTexts();
+
 /// The reason and, on a second line, the file name. Empty for a code that means success.
 QString ShellExecuteErrorText(int code, const QString& fileName, const TStringStrList* messages = nullptr);
 

@@ -36,3 +36,6 @@ QString StripObjectNamePrefix(const QString& name);
 
 /// The component name for a reference such as "Seiten1" or "Seiten1:2".
 QString MakeObjectName(const QString& ref);
+
+/// The message that a player broadcasts when it ends, with the number that its caller gave it as "restore=".
+inline const QString RestoreCallerMessage = QStringLiteral("VUK_JIX_RESTORE_CALLER");

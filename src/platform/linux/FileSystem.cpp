@@ -109,3 +109,12 @@ std::optional<QString> FlushAndReplace(const QString& source, const QString& tar
         return qt_error_string(errno);
     return std::nullopt;
 }
+
+bool MakePrivateFolder(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    mkdir(name, S_IRWXU);
+    struct stat status {};
+    if (lstat(name, &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != geteuid())
+        return false;
+    return (status.st_mode & ACCESSPERMS) == S_IRWXU || chmod(name, S_IRWXU) == 0;
+}

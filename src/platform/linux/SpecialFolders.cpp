@@ -1,11 +1,12 @@
 #include "platform/SpecialFolders.h"
 
+#include "platform/FileSystem.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -22,16 +23,6 @@ QString TemplatesFolder() {
     const QRegularExpressionMatch match = setting.match(text);
     QString folder = match.hasMatch() ? match.captured(1) : "$HOME/Templates";
     return QDir::cleanPath(folder.replace("$HOME", QDir::homePath()));
-}
-
-/// Anybody can plant a name in the shared temporary folder, so a link or another user's folder is refused.
-bool MakePrivateFolder(const QString& path) {
-    const QByteArray name = QFile::encodeName(path);
-    mkdir(name, S_IRWXU);
-    struct stat status {};
-    if (lstat(name, &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != geteuid())
-        return false;
-    return (status.st_mode & ACCESSPERMS) == S_IRWXU || chmod(name, S_IRWXU) == 0;
 }
 
 } // namespace

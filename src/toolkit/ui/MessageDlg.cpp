@@ -45,13 +45,17 @@ public:
 
     TModalResult Result() const { return FResults.value(clickedButton(), mrCancel); }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     QHash<QAbstractButton*, TModalResult> FResults;
+    QPoint FPosition;
 };
 
 TMessageBox::TMessageBox(const TMessage& message)
-    : QMessageBox(QApplication::activeModalWidget() ? QApplication::activeModalWidget()
-                                                    : QApplication::activeWindow()) {
+    : QMessageBox(QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow()),
+      FPosition(message.Position) {
     const TTypeLook& look = TypeLooks[message.Type];
     const QString title = FirstFilled(message.Title, FirstFilled(TranslatedTitles[message.Type], look.GermanTitle));
     setWindowTitle(FirstFilled(title, QApplication::applicationName()));
@@ -77,6 +81,12 @@ TMessageBox::TMessageBox(const TMessage& message)
         escape->setFocusPolicy(Qt::NoFocus);
     }
     setEscapeButton(escape);
+}
+
+void TMessageBox::showEvent(QShowEvent* event) {
+    QMessageBox::showEvent(event);
+    if (FPosition.x() >= 0 || FPosition.y() >= 0)
+        move(FPosition.x() >= 0 ? FPosition.x() : x(), FPosition.y() >= 0 ? FPosition.y() : y());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPoint>
 #include <QString>
 
 #include <functional>
@@ -33,6 +34,8 @@ struct TMessage {
     QString Title;
     /// Shown in place of the standard captions, in the order of Buttons.
     QStringList Captions;
+    /// The place on the screen; a negative coordinate is left to the system.
+    QPoint Position{-1, -1};
 };
 
 /// Every message box of the programs goes through here. The text is plain text. Closing the box gives mrCancel.

@@ -1,0 +1,17 @@
+#include "player/InfoDlg.h"
+
+#include "toolkit/BuildSettings.h"
+
+TInfoDlg::TInfoDlg() {
+    ProductPrefix = "Vantrelo";
+    ProductName = "Lumid Reader";
+    Version = BuildSettings::Version;
+    ProgID = "SPL";
+    VendorID = "Vantrelo";
+    TRegMasterDlg::Loaded();
+}
+
+bool TInfoDlg::Execute() {
+    ShowAboutDlg();
+    return true;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "foundation/tables/StringStrList.h"
+#include "toolkit/ui/MessageDlg.h"
+
+class TCustomIniFile;
+
+/// The texts that the player shows itself, by key, in the language of one language file.
+class TTranslator : public TStringStrList {
+public:
+    /// Empty for a key that was never loaded.
+    QString Value(const QString& key) const { return GetValueDef(key, QString()); }
+
+    /// These read from Ini, without a section from "Main". A key that is there but empty gives an empty text.
+    void LoadValue(const QString& section, const QString& key, const QString& fallback);
+    void LoadValue(const QString& key, const QString& fallback);
+    void LoadValue(const QString& key, int addToKey, const QString& fallback);
+
+    /// The buttons and titles of the message boxes.
+    void LoadButtonValues();
+
+    /// A line "key=" for each key.
+    QString GetKeys() const;
+
+    /// Needed only while loading, and not owned.
+    const TCustomIniFile* Ini = nullptr;
+};
+
+/// A message box whose buttons and title come from the table; where that has none, they stay German.
+TModalResult TranslatedMessageDlg(const QString& text, TMsgDlgType type, const QList<TModalResult>& buttons,
+                                  const TTranslator& tl);
+
+/// A negative coordinate is left to the system.
+TModalResult TranslatedMessageDlgPos(const QString& text, TMsgDlgType type, const QList<TModalResult>& buttons,
+                                     const TTranslator& tl, QPoint position);
