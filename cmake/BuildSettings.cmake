@@ -16,5 +16,6 @@ set(LUMID_COPYRIGHT_YEAR "2026" CACHE STRING "First year of the copyright line")
 set(LUMID_HOMEPAGE_URL "" CACHE STRING "The vendor's web site")
 set(LUMID_CONTACT_DATA_URL "" CACHE STRING "File with the current contact data for the about box")
 set(LUMID_FEEDBACK_URL "" CACHE STRING "Feedback page, with one %s for the program identifier")
+set(LUMID_THESAURUS_URL "" CACHE STRING "Page from which a thesaurus can be downloaded")
 
 configure_file("${CMAKE_CURRENT_LIST_DIR}/BuildSettings.h.in" "${PROJECT_BINARY_DIR}/generated/toolkit/BuildSettings.h" @ONLY)

@@ -13,14 +13,6 @@ constexpr int PointsPerInch = 72;
 constexpr int MaxPixelSize = 2000;
 constexpr int DefaultPixelSize = 13;
 
-/// Left to itself, a system without the usual dialog fonts picks a face so much wider that captions are cut off.
-QStringList FamiliesFor(const QString& name) {
-    static const QStringList dialogFonts{"Tahoma", "MS Sans Serif", "Microsoft Sans Serif", "Segoe UI"};
-    if (dialogFonts.contains(name, Qt::CaseInsensitive))
-        return {name, "Liberation Sans", "Arial"};
-    return {name};
-}
-
 } // namespace
 
 TFont::TFont(const QString& name, int size, TColor color, TFontStyles style) : Color(color), Name(name), Style(style) {
@@ -50,7 +42,7 @@ void TFont::SetSize(int points) {
 
 QFont TFont::ToQFont() const {
     QFont font;
-    font.setFamilies(FamiliesFor(Name));
+    font.setFamilies({Name});
     font.setBold(Style.testFlag(fsBold));
     font.setItalic(Style.testFlag(fsItalic));
     font.setUnderline(Style.testFlag(fsUnderline));
@@ -61,4 +53,9 @@ QFont TFont::ToQFont() const {
     if (Height > 0)
         font.setPixelSize(std::max(1, MulDiv(pixels, pixels, QFontMetrics(font).height())));
     return font;
+}
+
+void InstallFontSubstitutes() {
+    for (const char* dialogFont : {"Tahoma", "MS Sans Serif", "Microsoft Sans Serif", "Segoe UI"})
+        QFont::insertSubstitutions(dialogFont, {"Liberation Sans", "Arial"});
 }

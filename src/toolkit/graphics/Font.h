@@ -69,3 +69,7 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(TFont::TFontStyles)
 
 using TFontStyles = TFont::TFontStyles;
 using enum TFont::TFontStyle;
+
+/// Left to itself, a system without the usual dialog fonts picks a face so much wider that captions are cut off.
+/// The substitutes hold for formatted text too, so that it matches the captions around it.
+void InstallFontSubstitutes();

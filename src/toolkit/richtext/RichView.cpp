@@ -14,6 +14,12 @@
 #include <QStyle>
 #include <QTextBlock>
 
+namespace {
+
+constexpr char OpenerProperty[] = "richViewOpener";
+
+} // namespace
+
 TRichView::TRichView(QWidget* parent) : QTextEdit(parent), FDocument(new TRichDocument(this)) {
     setDocument(FDocument);
     setReadOnly(true);
@@ -93,6 +99,13 @@ QMimeData* TRichView::createMimeDataFromSelection() const {
     return data;
 }
 
+void TRichView::changeEvent(QEvent* event) {
+    QTextEdit::changeEvent(event);
+    // Qt has made the widget's font the document's default, and so that of every text which names no style.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::ApplicationFontChange)
+        FDocument->SetBaseStyle(FDocument->BaseStyle());
+}
+
 void TRichView::paintEvent(QPaintEvent* event) {
     if (!FBackground.isNull())
         PaintBackground();
@@ -152,8 +165,14 @@ void TRichView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TRichView::contextMenuEvent(QContextMenuEvent* event) {
-    if (PopupMenu)
-        PopupMenu->popup(event->globalPos());
+    if (!PopupMenu)
+        return;
+    PopupMenu->setProperty(OpenerProperty, QVariant::fromValue(QPointer(this)));
+    PopupMenu->popup(event->globalPos());
+}
+
+TRichView* TRichView::OpenerOf(const QMenu& menu) {
+    return menu.property(OpenerProperty).value<QPointer<TRichView>>();
 }
 
 void TRichView::UpdateAnimations() {

@@ -42,6 +42,9 @@ public:
     /// Scrolls to the named place; false when the text has none.
     bool JumpToPlace(const QString& name);
 
+    /// The view on which the menu was last opened; null when there is none.
+    static TRichView* OpenerOf(const QMenu& menu);
+
     bool CopyAllowed = true;
     /// Opens on a right click; it is not owned. Without one there is no menu.
     QPointer<QMenu> PopupMenu;
@@ -52,6 +55,7 @@ signals:
 
 protected:
     QMimeData* createMimeDataFromSelection() const override;
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -11,12 +11,28 @@ namespace {
 /// Edges that are closer than this, in twips, are meant to be the same.
 constexpr int EdgeTolerance = 30;
 constexpr int DefaultCellWidth = 1440;
+constexpr int PageWideTable = 8000;
 constexpr int MaxEdge = 150'000;
 constexpr double MaxBorderPixels = 20;
 constexpr double MaxPaddingPixels = 100;
 
 int ColumnEndingAt(const std::vector<int>& edges, int edge) {
     return int(std::ranges::upper_bound(edges, edge) - edges.begin()) - 1;
+}
+
+/// A table that spans the page is to span the view, which is usually narrower.
+void SetWidths(QTextTableFormat& format, const std::vector<int>& edges) {
+    const bool spansPage = edges.back() >= PageWideTable;
+    QList<QTextLength> widths;
+    int left = 0;
+    for (const int edge : edges) {
+        const double twips = edge - std::exchange(left, edge);
+        widths += spansPage ? QTextLength(QTextLength::PercentageLength, 100 * twips / edges.back())
+                            : QTextLength(QTextLength::FixedLength, twips / TwipsPerPixel);
+    }
+    format.setColumnWidthConstraints(widths);
+    if (spansPage)
+        format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
 }
 
 } // namespace
@@ -152,10 +168,7 @@ std::optional<TRichTable> TRtfTableBuilder::Finish() {
     for (TRow& row : std::exchange(FRows, {}))
         PlaceRow(row, edges, table, cellOfColumn);
 
-    QList<QTextLength> widths;
-    for (int left = 0; const int edge : edges)
-        widths.emplace_back(QTextLength::FixedLength, (edge - std::exchange(left, edge)) / TwipsPerPixel);
-    table.Format.setColumnWidthConstraints(widths);
+    SetWidths(table.Format, edges);
     table.Format.setAlignment(FAlignment);
     table.Format.setBorder(0);
     table.Format.setBorderCollapse(true);

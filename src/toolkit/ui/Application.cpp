@@ -1,5 +1,6 @@
 #include "toolkit/ui/Application.h"
 
+#include "toolkit/graphics/Font.h"
 #include "toolkit/ui/MessageDlg.h"
 
 #include <QLibraryInfo>
@@ -17,6 +18,7 @@ int& AfterEarlyAttributes(int& argc) {
 } // namespace
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(AfterEarlyAttributes(argc), argv) {
+    InstallFontSubstitutes();
     auto* german = new QTranslator(this);
     if (german->load("qtbase_de", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(german);

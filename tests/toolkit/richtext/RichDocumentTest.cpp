@@ -1,6 +1,7 @@
 #include "toolkit/richtext/RichDocument.h"
 
 #include "support/Locations.h"
+#include "support/Pictures.h"
 #include "support/Test.h"
 #include "toolkit/io/Files.h"
 #include "toolkit/richtext/RichPicture.h"
@@ -110,9 +111,7 @@ private:
         Link.setAnchorHref("Docs\\a b.pdf?x=1&y=ü");
         Link.setAnchorNames({"here"});
 
-        QImage image(4, 4, QImage::Format_RGB32);
-        image.fill(Qt::red);
-        Picture = *PictureFormat(image);
+        Picture = *PictureFormat(FilledImage({4, 4}, Qt::red));
         Picture.setWidth(30);
         Picture.setHeight(20);
 
@@ -179,7 +178,8 @@ TEST(RichDocument, EmptyTextIsEmptyAndAppendingStartsAParagraph) {
 }
 
 TEST(RichDocument, LoadsNothingFromOutside) {
-    const QString file = SourcePath("tests/fixtures/red-blue.gif");
+    const TTempDir folder;
+    const QString file = folder.Write("a.png", ToPngFile(FilledImage({4, 4}, Qt::red)));
     TRichDocument document;
     EXPECT_EQ(document.resource(QTextDocument::ImageResource, QUrl::fromLocalFile(file)).value<QPixmap>().width(), 1);
     ASSERT_TRUE(document.AppendRvf(Stored("<p>a<img src='" + file.toUtf8() + "'/></p>")));
