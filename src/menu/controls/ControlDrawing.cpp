@@ -84,3 +84,26 @@ void FillGradientBitmap(QSize size, const TBandedGradient& gradient, QImage& bit
             row[x] = horizontal ? pattern[y % PatternSize][x] : pattern[x % PatternSize][y];
     }
 }
+
+QRect Frame3D(QPainter& painter, QRect rect, TColor topLeft, TColor bottomRight, int width) {
+    for (; width > 0 && !rect.isEmpty(); --width, rect.adjust(1, 1, -1, -1)) {
+        painter.fillRect(rect.left(), rect.top(), rect.width(), 1, ToQColor(topLeft));
+        painter.fillRect(rect.left(), rect.top(), 1, rect.height(), ToQColor(topLeft));
+        painter.fillRect(rect.left(), rect.bottom(), rect.width(), 1, ToQColor(bottomRight));
+        painter.fillRect(rect.right(), rect.top(), 1, rect.height(), ToQColor(bottomRight));
+    }
+    return rect;
+}
+
+void DrawArrowHead(QPainter& painter, const QRect& rect, Qt::ArrowType direction, TColor color) {
+    constexpr int Rows = 3;
+    const QPoint middle = rect.center();
+    const bool tipFirst = direction == Qt::UpArrow || direction == Qt::LeftArrow;
+    for (int row = 0; row < Rows; ++row) {
+        const int reach = tipFirst ? row : Rows - 1 - row;
+        const QRect line(-reach, row - 1, 2 * reach + 1, 1);
+        const bool upright = direction == Qt::UpArrow || direction == Qt::DownArrow;
+        const QRect turned(line.y(), line.x(), line.height(), line.width());
+        painter.fillRect((upright ? line : turned).translated(middle), ToQColor(color));
+    }
+}

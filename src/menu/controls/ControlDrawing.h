@@ -16,6 +16,12 @@ void DrawPolyline(QPainter& painter, TColor color, std::initializer_list<QPoint>
 /// The outermost pixels of `rect`.
 void DrawFrame(QPainter& painter, TColor color, const QRect& rect);
 
+/// Draws `width` rings inside `rect`, and returns what is left of it.
+QRect Frame3D(QPainter& painter, QRect rect, TColor topLeft, TColor bottomRight, int width = 1);
+
+/// A small solid arrow head in the middle of `rect`.
+void DrawArrowHead(QPainter& painter, const QRect& rect, Qt::ArrowType direction, TColor color);
+
 enum TGradientDirection { gdLeftToRight, gdTopToBottom, gdRightToLeft, gdBottomToTop };
 
 /// A gradient in bands of one colour each.

@@ -13,11 +13,13 @@ constexpr int NodePadding = 5;
 
 } // namespace
 
-TJixTree::TJixTree(QWidget* parent) : TWinControl(parent), FView(new TJixTreeView(*this)) {
+TJixTree::TJixTree(QWidget* parent)
+    : TFramedControl(parent), TJixObject(*this, jkTree), FView(new TJixTreeView(*this)) {
     resize(InitialSize);
     Wrap(FView);
+    SetBorderStyle(bsSingle);
     SetColor(clWindow);
-    SetFont(TFont("Tahoma", 9, clBlack));
+    SetFont(DefaultObjectFont());
     SetTabStop(true);
     UpdateNodeHight();
     LookChanged();
@@ -37,7 +39,7 @@ void TJixTree::UpdateNodeHight() {
 }
 
 void TJixTree::InitAfterLoad() {
-    if (!FJixInfo.JixDesigning && FCatStartState != cssOriginal)
+    if (!IsDesigning() && FCatStartState != cssOriginal)
         Tree().SetAllExpanded(FCatStartState == cssOpened);
 }
 
@@ -59,10 +61,9 @@ TContentNode* TJixTree::SearchText(const QString& text, const TContentNode* star
     return SearchText(text, startNode, endReached);
 }
 
-// The view covers everything but the border.
-void TJixTree::paintEvent(QPaintEvent* /*event*/) {
-    if (FBorderStyle == bsSingle)
-        QPainter(this).fillRect(rect(), ToQColor(clBtnShadow));
+void TJixTree::DesigningChanged() {
+    SetOutlined(IsDesigning());
+    FView->setFocusPolicy(IsDesigning() ? Qt::NoFocus : Qt::StrongFocus);
 }
 
 void TJixTree::SetPaintOption(TTreeOptions::TPaintOption option, bool on) {
@@ -71,7 +72,5 @@ void TJixTree::SetPaintOption(TTreeOptions::TPaintOption option, bool on) {
 }
 
 void TJixTree::LookChanged() {
-    const int border = FBorderStyle == bsSingle ? 1 : 0;
-    setContentsMargins(border, border, border, border);
     FView->viewport()->update();
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "menu/controls/FramedControl.h"
 #include "menu/controls/JixTreeLook.h"
 #include "menu/model/ContentTreeView.h"
-#include "menu/model/JixInfo.h"
-#include "toolkit/components/WinControl.h"
+#include "menu/objects/JixObject.h"
 #include "toolkit/graphics/Picture.h"
 
 #include <functional>
@@ -12,7 +12,7 @@ class TJixTreeView;
 
 /// The menu object that shows a project's categories and entries. It draws, searches and reports; filling Tree() is up
 /// to its user.
-class TJixTree : public TWinControl {
+class TJixTree : public TFramedControl, public TJixObject {
     Q_OBJECT
     Q_PROPERTY(bool ShowTreeLines READ ShowTreeLines WRITE SetShowTreeLines STORED false)
     Q_PROPERTY(bool ShowBackground READ ShowBackground WRITE SetShowBackground STORED false)
@@ -23,13 +23,12 @@ public:
 
     explicit TJixTree(QWidget* parent = nullptr);
 
-    STORED_PROPERTY(TBorderStyle, BorderStyle, bsSingle, LookChanged())
     /// Tiled behind the nodes while ShowBackground is on.
     STORED_PROPERTY(TPicture, Background, {}, LookChanged())
     STORED_PROPERTY(TTreeColors, Colors, {}, LookChanged())
     STORED_PROPERTY(TTreeOptions, TreeOptions, {}, LookChanged())
 
-    STORED_PROPERTY(TJixInfo, JixInfo, {}, LookChanged())
+    Q_PROPERTY(TJixInfo JixInfo READ JixInfo WRITE SetJixInfo)
     /// The text colours of a selected node, with and without the focus in the tree.
     STORED_PROPERTY(TColor, FontColorFocusedSel, clHighlightText, LookChanged())
     STORED_PROPERTY(TColor, FontColorUnfocusedSel, clBlack, LookChanged())
@@ -76,8 +75,8 @@ signals:
 protected:
     void FontChanged() override { UpdateNodeHight(); }
     void ColorChanged() override { LookChanged(); }
-    bool InnerTakesMouse() const override { return !FJixInfo.JixDesigning; }
-    void paintEvent(QPaintEvent* event) override;
+    bool InnerTakesMouse() const override { return !IsDesigning(); }
+    void DesigningChanged() override;
 
 private:
     void SetPaintOption(TTreeOptions::TPaintOption option, bool on);

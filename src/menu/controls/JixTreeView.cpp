@@ -45,10 +45,6 @@ void TJixTreeView::paintEvent(QPaintEvent* event) {
     if (FControl.ShowBackground() && !FControl.Background().IsEmpty())
         QPainter(viewport()).fillRect(event->rect(), FControl.Background().Image());
     TContentTreeView::paintEvent(event);
-    if (FControl.JixInfo().JixDesigning && FControl.BorderStyle() == bsNone) {
-        QPainter painter(viewport());
-        DrawDashedFrame(painter, viewport()->size());
-    }
 }
 
 void TJixTreeView::drawRow(QPainter* painter, const QStyleOptionViewItem& /*option*/, const QModelIndex& index) const {

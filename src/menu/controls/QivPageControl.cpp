@@ -160,7 +160,6 @@ TQivTabSheet* TQivPageControl::CreateSheet() {
     auto* sheet = new TQivTabSheet;
     sheet->SetOwner(Owner());
     sheet->SetParent(this);
-    sheet->SetAlign(alClient);
     return sheet;
 }
 

@@ -6,7 +6,9 @@
 
 #include <QPainter>
 
-TQivTabSheet::TQivTabSheet(QWidget* parent) : TWinControl(parent) {}
+TQivTabSheet::TQivTabSheet(QWidget* parent) : TWinControl(parent) {
+    SetAlign(alClient);
+}
 
 TQivTabSheet::~TQivTabSheet() {
     if (TQivPageControl* control = PageControl())

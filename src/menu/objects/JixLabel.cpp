@@ -1,0 +1,26 @@
+#include "menu/objects/JixLabel.h"
+
+// The parent comes last, because the base would take its font.
+TJixLabel::TJixLabel(QWidget* parent) : TJixObject(*this, jkLabel) {
+    SetParentFontFix(false);
+    SetShowAccelChar(false);
+    SetHover(false);
+    SetCursor(crDefault);
+
+    TFont black;
+    black.Color = clBlack;
+    SetFontNormal(black);
+    black.Style = FontHover().Style;
+    SetFontHover(black);
+    SetParent(parent);
+}
+
+void TJixLabel::DoMouseEnter() {
+    if (!IsDesigning())
+        TQivLabel::DoMouseEnter();
+}
+
+void TJixLabel::DoMouseLeave() {
+    if (!IsDesigning())
+        TQivLabel::DoMouseLeave();
+}
