@@ -1,6 +1,7 @@
 #include "menu/model/NodeCreation.h"
 
 #include "foundation/tables/ListIndex.h"
+#include "menu/controls/EditExtStr.h"
 #include "menu/model/ContentTreeView.h"
 #include "menu/model/JixField.h"
 #include "toolkit/text/Numbers.h"
@@ -38,4 +39,17 @@ void TNodeSchema::SetDefaultNodeImageIndex(TNodeData& data) const {
 
 TContentNode* AddContentNode(TContentTree& tree, const TNodeSchema& schema, TNewNode node) {
     return tree.Insert(schema.NewNodeData(node.Type, node.Caption, std::move(node.Values)), node.Target, node.Mode);
+}
+
+TContentNode* AddContentNode(TContentTreeView& view, const TNodeSchema& schema, TNewNode node, TEditExtStr* editField) {
+    view.EndEditNode();
+    TContentNode* added = AddContentNode(view.Tree(), schema, std::move(node));
+    if (!editField)
+        return added;
+    if (TContentNode* parent = added->Parent())
+        view.Tree().SetExpanded(*parent, true);
+    view.FocusNode(added);
+    editField->SetValue(added->Data.Caption);
+    editField->Modified = true;
+    return added;
 }

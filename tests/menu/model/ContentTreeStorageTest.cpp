@@ -1,6 +1,8 @@
 #include "menu/model/ContentTreeStorage.h"
 #include "OlderStreamBytes.h"
 #include "SampleTree.h"
+#include "menu/controls/EditExtStr.h"
+#include "menu/model/ContentTreeView.h"
 #include "menu/model/JixField.h"
 #include "support/Test.h"
 #include "toolkit/xml/XmlDocument.h"
@@ -54,6 +56,21 @@ TEST(NodeSchema, FitsValuesAndIconToTheFields) {
     EXPECT_THAT(given.FieldsData, ElementsAre("a", "b", "3"));
 
     EXPECT_THROW(Schema(3).NewNodeData(ntEntry, "", {}), EInvalidOperation);
+}
+
+TEST(NodeCreation, TheAuthorsNewNodeIsFocusedAndInTheTitleInput) {
+    TContentTree tree;
+    FillTree(tree, u"A(b)c");
+    TContentTreeView view(tree);
+    view.FocusNode(tree.Last());
+    TEditExtStr title;
+    TContentNode* node = AddContentNode(view, Schema(), {.Target = tree.First()}, &title);
+
+    EXPECT_EQ(OutlineOf(tree), "A(bNeuer Eintrag)c");
+    EXPECT_TRUE(view.isExpanded(tree.IndexOf(tree.First())));
+    EXPECT_THAT(view.SelectedNodes(), ElementsAre(node));
+    EXPECT_EQ(title.Value(), "Neuer Eintrag");
+    EXPECT_TRUE(title.Modified);
 }
 
 TEST(ContentTreeXml, ReadsByPositionAndLetsTheAttributeChooseTheIcon) {
