@@ -2,6 +2,7 @@
 
 #include "foundation/files/PathText.h"
 #include "foundation/tables/StringStrList.h"
+#include "platform/Desktop.h"
 #include "toolkit/io/FileNames.h"
 #include "toolkit/text/Format.h"
 #include "toolkit/text/Text.h"
@@ -130,9 +131,7 @@ bool ExecuteInFolder(const QString& folder, const QString& fileName, const QStri
 }
 
 void RestoreApplication(QWidget& mainWindow) {
-    mainWindow.setWindowState(mainWindow.windowState() & ~Qt::WindowMinimized);
-    if (mainWindow.isVisible())
-        mainWindow.activateWindow();
+    ActivateWindow(mainWindow);
     if (QWidget* dialog = QApplication::activeModalWidget())
-        dialog->activateWindow();
+        ActivateWindow(*dialog);
 }

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+
+/// Asks the user to wait. Only its owner can take it away.
+class TLoadDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit TLoadDlg(QWidget* parent = nullptr);
+
+    /// Takes HTML; an empty text keeps the present one. A visible window is painted before this returns, since its
+    /// caller is about to block.
+    void SetInfoText(const QString& html);
+
+    void reject() override {}
+
+private:
+    void FitToText();
+
+    QLabel* FInfo;
+};

@@ -1,0 +1,152 @@
+#include "platform/Desktop.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+namespace {
+
+/// The window manager, reached through the X server's standard hints.
+class TWindowManager {
+public:
+    /// Nothing on Wayland and without a display.
+    static std::optional<TWindowManager> Find() {
+        const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        return x11 ? std::optional(TWindowManager(x11->connection())) : std::nullopt;
+    }
+
+    ~TWindowManager() { xcb_flush(FConnection); }
+
+    /// From the bottom to the top.
+    QList<xcb_window_t> Windows() const { return List(FRoot, "_NET_CLIENT_LIST_STACKING"); }
+
+    bool IsOfType(xcb_window_t window, std::string_view type) const {
+        return List(window, "_NET_WM_WINDOW_TYPE").contains(AtomNamed(type));
+    }
+    bool IsTaskBar(xcb_window_t window) const { return IsOfType(window, "_NET_WM_WINDOW_TYPE_DOCK"); }
+
+    bool CanBeMinimized(xcb_window_t window) const {
+        return !IsTaskBar(window) && !IsOfType(window, "_NET_WM_WINDOW_TYPE_DESKTOP") &&
+               List(window, "WM_STATE").value(0) == NormalState;
+    }
+
+    void Minimize(xcb_window_t window) const { Ask("WM_CHANGE_STATE", window, IconicState); }
+
+    /// An application's own request would be turned down, but not one made on the user's behalf.
+    void Activate(xcb_window_t window) const { Ask("_NET_ACTIVE_WINDOW", window, OnBehalfOfUser); }
+
+    /// The server shows the windows of our save set again when this program ends, also by a crash.
+    void Hide(xcb_window_t window) const {
+        xcb_change_save_set(FConnection, XCB_SET_MODE_INSERT, window);
+        xcb_unmap_window(FConnection, window);
+    }
+    void Unhide(xcb_window_t window) const {
+        xcb_map_window(FConnection, window);
+        xcb_change_save_set(FConnection, XCB_SET_MODE_DELETE, window);
+    }
+
+private:
+    static constexpr uint32_t NormalState = 1;
+    static constexpr uint32_t IconicState = 3;
+    static constexpr uint32_t OnBehalfOfUser = 2;
+    static constexpr uint8_t BitsPerValue = 32;
+
+    template <typename T>
+    static auto Owned(T* reply) {
+        return std::unique_ptr<T, decltype(&std::free)>(reply, &std::free);
+    }
+
+    explicit TWindowManager(xcb_connection_t* connection)
+        : FConnection(connection), FRoot(xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root) {}
+
+    xcb_atom_t AtomNamed(std::string_view name) const {
+        const auto question = xcb_intern_atom(FConnection, false, name.size(), name.data());
+        const auto reply = Owned(xcb_intern_atom_reply(FConnection, question, nullptr));
+        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    }
+
+    QList<uint32_t> List(xcb_window_t window, std::string_view property) const {
+        const auto question =
+            xcb_get_property(FConnection, false, window, AtomNamed(property), XCB_ATOM_ANY, 0, UINT16_MAX);
+        const auto reply = Owned(xcb_get_property_reply(FConnection, question, nullptr));
+        if (!reply || reply->format != BitsPerValue)
+            return {};
+        const auto* values = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+        return QList<uint32_t>(values, values + reply->value_len);
+    }
+
+    void Ask(std::string_view request, xcb_window_t window, uint32_t value) const {
+        xcb_client_message_event_t event = {};
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = BitsPerValue;
+        event.window = window;
+        event.type = AtomNamed(request);
+        event.data.data32[0] = value;
+        xcb_send_event(FConnection, false, FRoot,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                       reinterpret_cast<const char*>(&event));
+    }
+
+    xcb_connection_t* FConnection;
+    xcb_window_t FRoot;
+};
+
+} // namespace
+
+void ActivateWindow(QWidget& window) {
+    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    if (!window.isVisible())
+        return;
+    window.raise();
+    window.activateWindow();
+    if (const auto manager = TWindowManager::Find())
+        manager->Activate(window.winId());
+}
+
+void MinimizeAllWindows(bool minimize) {
+    // One by one: the window manager's "show desktop" would end as soon as the next window appears.
+    static QList<xcb_window_t> minimized;
+    const auto manager = TWindowManager::Find();
+    if (!manager)
+        return;
+    if (!minimize) {
+        for (const xcb_window_t window : std::exchange(minimized, {}))
+            manager->Activate(window);
+        return;
+    }
+    minimized = manager->Windows();
+    minimized.removeIf([&](xcb_window_t window) { return !manager->CanBeMinimized(window); });
+    for (const xcb_window_t window : std::as_const(minimized))
+        manager->Minimize(window);
+}
+
+void ShowTaskBar(bool show) {
+    static QList<xcb_window_t> hidden;
+    const auto manager = TWindowManager::Find();
+    if (!manager)
+        return;
+    if (show) {
+        for (const xcb_window_t bar : std::exchange(hidden, {}))
+            manager->Unhide(bar);
+        return;
+    }
+    for (const xcb_window_t window : manager->Windows()) {
+        if (manager->IsTaskBar(window)) {
+            manager->Hide(window);
+            hidden << window;
+        }
+    }
+}
+
+void DragWindow(QWidget& widget) {
+    if (QWindow* window = widget.window()->windowHandle())
+        window->startSystemMove();
+}
