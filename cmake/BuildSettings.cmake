@@ -14,6 +14,8 @@ set(LUMID_COPYRIGHT_YEAR "2026" CACHE STRING "First year of the copyright line")
 
 # Without an address nothing is fetched and its link is hidden.
 set(LUMID_HOMEPAGE_URL "" CACHE STRING "The vendor's web site")
+set(LUMID_MATERIAL_URL "" CACHE STRING "Page with further pictures and sounds")
+set(LUMID_ENCODER_URL "" CACHE STRING "Download page of the video encoder")
 set(LUMID_CONTACT_DATA_URL "" CACHE STRING "File with the current contact data for the about box")
 set(LUMID_FEEDBACK_URL "" CACHE STRING "Feedback page, with one %s for the program identifier")
 set(LUMID_THESAURUS_URL "" CACHE STRING "Page from which a thesaurus can be downloaded")

@@ -3,6 +3,7 @@
 #include "toolkit/ui/FileDialog.h"
 
 /// Answers the file dialogs of a test with the given names, in order. An empty name, or none left, cancels.
+/// Several files at once are joined by "|".
 class TScriptedFiles {
 public:
     explicit TScriptedFiles(QStringList answers = {})
@@ -13,14 +14,18 @@ public:
     QStringList Answers;
     /// The FileName with which each dialog opened.
     QStringList Offered;
+    QStringList Filters;
 
 private:
     bool Answer(TOpenDialog& dialog) {
         Offered.append(dialog.FileName);
+        Filters.append(dialog.Filter);
         const QString answer = Answers.isEmpty() ? QString() : Answers.takeFirst();
-        if (!answer.isEmpty())
-            dialog.FileName = answer;
-        return !answer.isEmpty();
+        if (answer.isEmpty())
+            return false;
+        dialog.Files = answer.split(u'|');
+        dialog.FileName = dialog.Files.first();
+        return true;
     }
 
     TFileDialogHandler FPrevious;

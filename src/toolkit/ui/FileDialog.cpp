@@ -118,3 +118,7 @@ void CopyOpenDialogToFileDialog(const TOpenDialog& settings, QFileDialog& dialog
 TFileDialogHandler SetFileDialogHandler(TFileDialogHandler handler) {
     return std::exchange(Handler, std::move(handler));
 }
+
+bool HasFileDialogHandler() {
+    return bool(Handler);
+}

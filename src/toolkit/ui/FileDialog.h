@@ -56,3 +56,4 @@ void CopyOpenDialogToFileDialog(const TOpenDialog& settings, QFileDialog& dialog
 /// An empty handler brings the dialogs back. Returns the one before.
 using TFileDialogHandler = std::function<bool(TOpenDialog&)>;
 TFileDialogHandler SetFileDialogHandler(TFileDialogHandler handler);
+bool HasFileDialogHandler();

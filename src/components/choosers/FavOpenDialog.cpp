@@ -1,0 +1,68 @@
+#include "components/choosers/FavOpenDialog.h"
+
+#include "components/choosers/FavoritesRow.h"
+#include "foundation/files/PathText.h"
+#include "foundation/settings/IniLists.h"
+#include "platform/Paths.h"
+#include "toolkit/io/Files.h"
+
+#include <QFileDialog>
+
+void TFavOpenDialog::SetFavorites(const QStringList& folders) {
+    QStringList unique;
+    for (const QString& folder : folders.mid(0, MaxCount)) {
+        unique.removeIf([&](const QString& other) { return SameFolder(other, folder); });
+        if (!folder.isEmpty())
+            unique.append(StripTrailingBackslash(folder));
+    }
+    FFavorites = unique;
+}
+
+void TFavOpenDialog::LoadFromIni(const TCustomIniFile& ini, const QString& section) {
+    FFavorites = ReadIniStrings(ini, section);
+}
+
+void TFavOpenDialog::SaveToIni(TCustomIniFile& ini, const QString& section) const {
+    WriteIniList(FFavorites, ini, section);
+}
+
+void TFavOpenDialog::Prepare(QFileDialog& dialog) {
+    // The desktop's own dialog takes neither places nor further controls from Qt.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    TOpenDialog::Prepare(dialog);
+    FFavoritesChanged = false;
+    AddPlaces(dialog);
+    if (HostPathStyle() != pathWindows)
+        AddFavoritesRow(dialog);
+    connect(&dialog, &QDialog::finished, this, &TFavOpenDialog::OnClose);
+}
+
+void TFavOpenDialog::AddPlaces(QFileDialog& dialog) const {
+    const QList<QUrl> usual = dialog.sidebarUrls();
+    QList<QUrl> places = usual;
+    for (const QString& folder : FirstFavFolders) {
+        if (DirectoryExists(folder))
+            places.append(QUrl::fromLocalFile(ResolvePath(folder)));
+    }
+    dialog.setSidebarUrls(places);
+    // Qt would remember our places for every program of the user.
+    connect(&dialog, &QDialog::finished, &dialog, [&dialog, usual] { dialog.setSidebarUrls(usual); });
+}
+
+void TFavOpenDialog::AddFavoritesRow(QFileDialog& dialog) {
+    if (InitDirFromFav) {
+        const QString first = FirstFavFolders.value(0).isEmpty() ? FFavorites.value(0) : FirstFavFolders.first();
+        InitialDir = DirectoryExists(first) ? first : QString();
+    }
+    const auto* row = new TFavoritesRow(*this, dialog);
+    connect(&dialog, &QDialog::finished, this, [this, row] {
+        FFavorites = row->UserFavorites();
+        FFavoritesChanged = row->Changed();
+    });
+}
+
+void TFavSaveDialog::Prepare(QFileDialog& dialog) {
+    TFavOpenDialog::Prepare(dialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+}

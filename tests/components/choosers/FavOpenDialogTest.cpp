@@ -1,0 +1,65 @@
+#include "components/choosers/FavOpenDialog.h"
+
+#include "foundation/settings/QivIni.h"
+#include "support/Test.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QToolButton>
+
+TEST(FavOpenDialog, KeepsTheFirstFavoritesOnceEachAndStoresThem) {
+    TFavOpenDialog dialog;
+    dialog.MaxCount = 4;
+    dialog.SetFavorites({"C:\\Eins", "C:\\Zwei\\", "", "c:\\eins\\", "C:\\Zuviel"});
+    EXPECT_THAT(dialog.Favorites(), ElementsAre("C:\\Zwei", "c:\\eins"));
+
+    const TTempDir dir;
+    TQivIni ini(dir / "Settings.ini");
+    dialog.SaveToIni(ini, "MRU\\FileDlgs");
+    TFavSaveDialog other;
+    other.LoadFromIni(ini, "MRU\\FileDlgs");
+    EXPECT_EQ(other.Favorites(), dialog.Favorites());
+}
+
+TEST(FavOpenDialog, TheRowAddsChoosesAndDeletes) {
+    const TTempDir dir;
+    dir.Write("project/x");
+    dir.Write("new/x");
+    TFavSaveDialog dialog;
+    dialog.FirstFavFolders = {dir / "project/"};
+    dialog.FirstFavFoldersDisplay = {"Projektpfad"};
+    dialog.InitDirFromFav = true;
+    dialog.MaxCount = 2;
+    dialog.SetFavorites({dir / "z-gone", dir / "a-gone"});
+    QStringList atClose;
+    QObject::connect(&dialog, &TFavOpenDialog::OnClose, [&] { atClose = dialog.Favorites(); });
+
+    TScriptedMessages messages({mrYes});
+    OnNextDialog([&](QDialog& form) {
+        auto& files = static_cast<QFileDialog&>(form);
+        auto* combo = form.findChild<QComboBox*>("favcombo");
+        auto* add = form.findChild<QToolButton*>("addfavButton");
+        auto* remove = form.findChild<QToolButton*>("delfavButton");
+        EXPECT_THAT(files.sidebarUrls(), Contains(QUrl::fromLocalFile(dir / "project")));
+        EXPECT_EQ(combo->currentText(), "Projektpfad");
+        EXPECT_FALSE(add->isEnabled() || remove->isEnabled());
+
+        files.setDirectory(dir / "new");
+        add->click();
+        emit combo->activated(1);
+        remove->click();
+        add->click();
+        EXPECT_EQ(combo->currentText(), "new");
+
+        form.findChild<QLineEdit*>("fileNameEdit")->setText("Demo.jix");
+        emit combo->activated(0);
+        form.accept();
+    });
+    EXPECT_TRUE(dialog.Execute());
+    EXPECT_EQ(dialog.FileName, dir / "project/Demo.jix");
+    EXPECT_THAT(messages.Texts(), ElementsAre(HasText("Alle 2 Favoriten sind belegt"),
+                                              HasText("a-gone\" existiert nicht!"), HasText("aus Liste entfernen?")));
+    EXPECT_THAT(atClose, ElementsAre(dir / "new", dir / "z-gone"));
+    EXPECT_TRUE(dialog.FFavoritesChanged);
+}
