@@ -2,12 +2,6 @@
 
 #include "toolkit/text/EnumNames.h"
 
-namespace {
-
-constexpr QLatin1StringView ObjectNamePrefix("JixO_");
-
-} // namespace
-
 QString AutoRunTypeToStr(TAutoRunType type) {
     return EnumToStr(type);
 }

@@ -30,7 +30,8 @@ struct TJumpToError {
     QVariant AProperty;
 };
 
-// A page object lives under the name that the author gave it, behind the prefix "JixO_".
+/// A page object lives under the name that the author gave it, behind this prefix.
+inline constexpr QLatin1StringView ObjectNamePrefix("JixO_");
 
 QString StripObjectNamePrefix(const QString& name);
 

@@ -23,24 +23,10 @@ void Load(TContentTree& tree, const QByteArray& text) {
     LoadContentTree(xml.Root(), tree, Schema());
 }
 
-QByteArray Chunk(int type, const QByteArray& content) {
-    return Int32(type) + Sized(content);
-}
-
 QByteArray Record(const QByteArray& caption, TNodeType type) {
     return Sized(caption) + Sized(QByteArray(1, type)) +
            Sized("Gr\xF6\xDF"
                  "e\r\n\r\n");
-}
-
-QByteArray StoredNode(const QByteArray& record, const QByteArrayList& children = {}) {
-    const QByteArray states = QByteArray(children.isEmpty() ? "\x01" : "\x21") + QByteArray(8, '\0');
-    const QByteArray base = Int32(children.size()) + Int32(18) + states + children.join();
-    return Chunk(1, Chunk(2, base) + Chunk(3, "skipped") + Chunk(4, record));
-}
-
-QByteArray StoredTree(const QByteArrayList& nodes) {
-    return QByteArray::fromHex("4520 5600 5400 0200 2000 4620") + Int32(nodes.size()) + nodes.join();
 }
 
 } // namespace
