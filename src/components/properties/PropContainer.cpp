@@ -9,6 +9,7 @@
 #include <QScrollArea>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <optional>
 
 namespace {

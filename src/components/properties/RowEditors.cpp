@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <limits>
 
 QLineEdit* CreateRowEdit(QWidget& row, const QString& text, int maxLength) {

@@ -96,6 +96,8 @@ TModalResult MessageDlg(const TMessage& message) {
         return Handler(message);
     // On the heap, since its parent may be destroyed while the box is open.
     const QPointer box = new TMessageBox(message);
+    if (message.AddLines)
+        message.AddLines(*box, message.Lines);
     box->exec();
     const TModalResult result = box ? box->Result() : mrCancel;
     delete box;

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class QMessageBox;
+
 /// How a dialog ended. mrCancel and mrOk are QDialog's Rejected and Accepted, so done() takes these too.
 enum TModalResult {
     mrNone = -1,
@@ -34,6 +36,9 @@ struct TMessage {
     QString Title;
     /// Shown in place of the standard captions, in the order of Buttons.
     QStringList Captions;
+    /// Details, and the routine that gives them a place in the finished box.
+    QStringList Lines;
+    void (*AddLines)(QMessageBox& box, const QStringList& lines) = nullptr;
     /// The place on the screen; a negative coordinate is left to the system.
     QPoint Position{-1, -1};
 };
