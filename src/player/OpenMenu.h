@@ -59,6 +59,7 @@ public:
     TProjectOptions Options;
     TDesignOptions Design;
     QString ContainerPassword;
+    QString StartPassword;
     QString ExitPassword;
 
     /// The owner of the page objects.

@@ -10,4 +10,5 @@ TViewTxtDlg MakeTextWindow(const TOpenMenu& menu, const QString& text);
 /// The text that the project shows before it starts or copies something.
 TViewTxtDlg MakeInstallMessage(const TOpenMenu& menu);
 
+/// Without its text file, which the intro checks and adds.
 TViewTxtDlg MakeIntroMessage(const TOpenMenu& menu);

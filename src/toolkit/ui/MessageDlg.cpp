@@ -98,7 +98,10 @@ TModalResult MessageDlg(const TMessage& message) {
     const QPointer box = new TMessageBox(message);
     if (message.AddLines)
         message.AddLines(*box, message.Lines);
+    // A box may interrupt work that shows the hourglass.
+    QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
     box->exec();
+    QGuiApplication::restoreOverrideCursor();
     const TModalResult result = box ? box->Result() : mrCancel;
     delete box;
     return result;
