@@ -1,0 +1,131 @@
+#include "components/colors/Palettes.h"
+
+#include "foundation/graphics/Colors.h"
+#include "toolkit/Rounding.h"
+
+#include <span>
+
+namespace {
+
+// As 0xRRGGBB. Some colours occur twice.
+// clang-format off
+constexpr QRgb Colors8[] = {
+    0x000000, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF,
+};
+
+constexpr QRgb Colors16[] = {
+    0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0x808080,
+    0xC0C0C0, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF,
+};
+
+constexpr QRgb WindowsColors[] = {
+    0xFF8080, 0xFFFF80, 0x80FF80, 0x00FF80, 0x80FFFF, 0x0080FF, 0xFF80C0, 0xFF80FF,
+    0xFF0000, 0xFFFF00, 0x80FF00, 0x00FF40, 0x00FFFF, 0x0080C0, 0x8080C0, 0xFF00FF,
+    0x804040, 0xFF8040, 0x00FF00, 0x008080, 0x004080, 0x8080FF, 0x800040, 0xFF0080,
+    0x800000, 0xFF8000, 0x008000, 0x008040, 0x0000FF, 0x0000A0, 0x800080, 0x8000FF,
+    0x400000, 0x804000, 0x004000, 0x004040, 0x000080, 0x000040, 0x400040, 0x400080,
+    0x000000, 0x808000, 0x808040, 0x808080, 0x408080, 0xC0C0C0, 0x400040, 0xFFFFFF,
+};
+
+constexpr QRgb CremeColors[] = {
+    0xA09683, 0x3892CD, 0x972836, 0x917948, 0xDCB95C, 0x88AC71, 0x959595, 0x0000BF,
+    0xEBEAE0, 0x8DB8CF, 0xB95B5B, 0xFFD553, 0xFFFAB9, 0xB3CB98, 0xCFCFCF, 0xA8CAF0,
+};
+
+constexpr QRgb NamedWebColors[] = {
+    0xF0F8FF, 0xFAEBD7, 0x7FFFD4, 0xF0FFFF, 0xF5F5DC, 0x8A2BE2, 0xA52A2A, 0xDEB887, 0x5F9EA0, 0x7FFF00,
+    0xD2691E, 0xFF7F50, 0x6495ED, 0xFFF8DC, 0xDC143C, 0x00008B, 0x008B8B, 0xB8860B, 0xA9A9A9, 0x006400,
+    0xBDB76B, 0x8B008B, 0x556B2F, 0xFF8C00, 0x9932CC, 0x8B0000, 0xE9967A, 0x8FBC8F, 0x483D8B, 0x2F4F4F,
+    0x00CED1, 0x9400D3, 0xFF1493, 0x00BFFF, 0x696969, 0x1E90FF, 0xB22222, 0xFFFAF0, 0x228B22, 0xDCDCDC,
+    0xF8F8FF, 0xFFD700, 0xDAA520, 0xADFF2F, 0xF0FFF0, 0xFF69B4, 0xCD5C5C, 0x4B0082, 0xFFFFF0, 0xF0E68C,
+    0xE6E6FA, 0xFFF0F5, 0x7CFC00, 0xFFFACD, 0xADD8E6, 0xF08080, 0xE0FFFF, 0xFAFAD2, 0x90EE90, 0xD3D3D3,
+    0xFFB6C1, 0xFFA07A, 0x20B2AA, 0x87CEFA, 0x778899, 0xB0C4DE, 0xFFFFE0, 0x32CD32, 0xFAF0E6, 0x66CDAA,
+    0x0000CD, 0xBA55D3, 0x9370DB, 0x3CB371, 0x7B68EE, 0x00FA9A, 0x48D1CC, 0xC71585, 0x191970, 0xF5FFFA,
+    0xFFE4E1, 0xFFE4B5, 0xFFDEAD, 0xFDF5E6, 0x6B8E23, 0xFFA500, 0xFF4500, 0xDA70D6, 0xEEE8AA, 0x98FB98,
+    0xAFEEEE, 0xDB7093, 0xFFEFD5, 0xFFDAB9, 0xCD853F, 0xFFC0CB, 0xDDA0DD, 0xB0E0E6, 0xBC8F8F, 0x4169E1,
+    0x8B4513, 0xFA8072, 0xF4A460, 0x2E8B57, 0xFFF5EE, 0xA0522D, 0x87CEEB, 0x6A5ACD, 0x708090, 0xFFFAFA,
+    0x00FF7F, 0x4682B4, 0xD2B48C, 0xD8BFD8, 0xFF6347, 0x40E0D0, 0xEE82EE, 0xF5DEB3, 0xF5F5F5, 0x9ACD32,
+};
+
+constexpr QRgb OfficeColors[] = {
+    0xFFFFFF, 0x000000, 0xEEECE1, 0x1F497D, 0x4F81BD, 0xC0504D, 0x9BBB59, 0x8064A2, 0x4BACC6, 0xF79646,
+    0xF2F2F2, 0x7F7F7F, 0xDDD9C3, 0xC6D9F0, 0xDBE5F1, 0xF2DCDB, 0xEBF1DD, 0xE5E0EC, 0xDBEEF3, 0xFDEADA,
+    0xD8D8D8, 0x595959, 0xC4BD97, 0x8DB3E2, 0xB8CCE4, 0xE5B9B7, 0xD7E3BC, 0xC5C5C5, 0xB7DDE8, 0xFBD5B5,
+    0xBFBFBF, 0x3F3F3F, 0x938953, 0x548DD4, 0x548DD4, 0xD99694, 0xC3D69B, 0xB2A2C7, 0x92CDDC, 0xFAC08F,
+    0xA5A5A5, 0x262626, 0x494429, 0x17365D, 0x366092, 0x953734, 0x76923C, 0x5F497A, 0x31859B, 0xE36C09,
+    0x7F7F7F, 0x0C0C0C, 0x1D1B10, 0x0F243E, 0x244061, 0x632423, 0x4F6128, 0x3F3151, 0x205867, 0x974806,
+};
+// clang-format on
+
+/// The web-safe colours form a cube with this many steps per channel.
+constexpr int CubeSteps = 6;
+constexpr int CubeStep = 0x33;
+
+QList<TColor> FromTable(std::span<const QRgb> table) {
+    QList<TColor> colors;
+    for (const QRgb pixel : table)
+        colors += PixelToColor(pixel);
+    return colors;
+}
+
+TColor CubeColor(int red, int green, int blue) {
+    return RgbColor(red * CubeStep, green * CubeStep, blue * CubeStep);
+}
+
+QList<TColor> CubeAndGrays() {
+    constexpr int Grays = 40;
+    QList<TColor> colors;
+    for (int red = 0; red < CubeSteps; ++red)
+        for (int green = 0; green < CubeSteps; ++green)
+            for (int blue = 0; blue < CubeSteps; ++blue)
+                colors += CubeColor(red, green, blue);
+    for (int i = 0; i < Grays; ++i) {
+        const int level = MulDiv(i, 255, Grays - 1);
+        colors += RgbColor(level, level, level);
+    }
+    return colors;
+}
+
+/// The cube, folded into rows of 18 so that neighbours are alike.
+QList<TColor> FoldedCube() {
+    QList<TColor> colors;
+    const auto addRow = [&](int red, std::initializer_list<int> blues) {
+        bool rising = true;
+        for (const int blue : blues) {
+            for (int i = 0; i < CubeSteps; ++i)
+                colors += CubeColor(red, rising ? i : CubeSteps - 1 - i, blue);
+            rising = !rising;
+        }
+    };
+    for (int red = 0; red < CubeSteps; ++red)
+        addRow(red, {1, 2, 5});
+    for (int red = CubeSteps - 1; red >= 0; --red)
+        addRow(red, {0, 3, 4});
+    return colors;
+}
+
+} // namespace
+
+QList<TColor> PaletteColors(TQivPalette palette) {
+    switch (palette) {
+    case qivPal8:
+        return FromTable(Colors8);
+    case qivPal16:
+        return FromTable(Colors16);
+    case qivPal256:
+        return CubeAndGrays();
+    case qivPalWin:
+        return FromTable(WindowsColors);
+    case qivPalCreme:
+        return FromTable(CremeColors);
+    case qivPalWeb120:
+        return FromTable(NamedWebColors);
+    case qivPalWeb216:
+        return FoldedCube();
+    case qivPalWordVista:
+        return FromTable(OfficeColors);
+    case qivPalList:
+        break;
+    }
+    return {};
+}
