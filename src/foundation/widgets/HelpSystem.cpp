@@ -15,11 +15,14 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace {
 
 const QString StartPage = "index.htm";
 constexpr QSize WindowSize(760, 580);
 constexpr int PageMargin = 14;
+constexpr char ContextProperty[] = "helpContext";
 
 } // namespace
 
@@ -89,4 +92,27 @@ void THookHelpSystem::BuildWindow(QWidget* owner) {
     layout->setSpacing(0);
     layout->addWidget(toolBar);
     layout->addWidget(FBrowser);
+}
+
+void SetHelpContext(QWidget& widget, int context) {
+    widget.setProperty(ContextProperty, context);
+}
+
+int HelpContextOf(const QWidget& widget) {
+    const int context = widget.property(ContextProperty).toInt();
+    return context == 0 && widget.parentWidget() ? HelpContextOf(*widget.parentWidget()) : context;
+}
+
+void ShowHelpFor(const QWidget& widget) {
+    ProgramHelp().ShowContext(HelpContextOf(widget));
+}
+
+THookHelpSystem& ProgramHelp() {
+    // Its window has to go before the application does.
+    static std::optional<THookHelpSystem> help;
+    if (!help) {
+        help.emplace();
+        qAddPostRoutine([] { help.reset(); });
+    }
+    return *help;
 }

@@ -32,3 +32,11 @@ private:
     QPointer<QDialog> FWindow;
     QTextBrowser* FBrowser = nullptr;
 };
+
+/// Gives a widget, and all in it that has none of its own, the number of its help page. 0 takes it away.
+void SetHelpContext(QWidget& widget, int context);
+int HelpContextOf(const QWidget& widget);
+
+/// Opens the widget's page in the program's one help window. F1 does this for the widget that has the focus.
+void ShowHelpFor(const QWidget& widget);
+THookHelpSystem& ProgramHelp();
