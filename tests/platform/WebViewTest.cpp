@@ -4,6 +4,7 @@
 #include "support/WebPages.h"
 
 #include <QClipboard>
+#include <QGuiApplication>
 #include <QPrinter>
 
 namespace {

@@ -24,7 +24,6 @@ void TIntroDlg::PlayVideo(QWidget* parent) const {
     TIntroForm form(parent);
     {
         TLoadDlg wait(parent);
-        wait.show();
         wait.SetInfoText("Bitte warten Sie, bis das Video geladen ist.<br>Please wait until video loads.");
         if (!form.PrepareVideo(AviFile, AviAutoSize ? QSize() : QSize(AviWidth, AviHeight), AviClickClose))
             return;

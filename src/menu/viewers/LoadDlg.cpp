@@ -22,7 +22,9 @@ TLoadDlg::TLoadDlg(QWidget* parent)
     : QDialog(parent, Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       FInfo(new QLabel("Das Programm wird gestartet bitte warten Sie.")) {
     setWindowTitle("Bitte warten...");
-    setBackgroundRole(QPalette::Base);
+    QPalette colors = palette();
+    colors.setBrush(QPalette::Window, colors.base());
+    setPalette(colors);
 
     auto* symbol = new QLabel;
     symbol->setPixmap(Icon("chronometer").pixmap(SymbolSize));
@@ -45,11 +47,11 @@ void TLoadDlg::SetInfoText(const QString& html) {
     if (!html.isEmpty())
         FInfo->setText(html);
     FitToText();
-    if (isVisible()) {
-        TProgressScope().WaitUntil([this] { return windowHandle()->isExposed(); }, AppearTimeoutMs);
-        layout()->activate();
-        repaint();
-    }
+    show();
+    // The window manager has to grant both the window and its new size first.
+    const auto ready = [this] { return windowHandle()->isExposed() && layout()->geometry().size() == minimumSize(); };
+    TProgressScope().WaitUntil(ready, AppearTimeoutMs);
+    repaint();
 }
 
 void TLoadDlg::FitToText() {

@@ -10,8 +10,8 @@ class TLoadDlg : public QDialog {
 public:
     explicit TLoadDlg(QWidget* parent = nullptr);
 
-    /// Takes HTML; an empty text keeps the present one. A visible window is painted before this returns, since its
-    /// caller is about to block.
+    /// Takes HTML; an empty text keeps the present one. Shows the window and paints it before returning, since
+    /// the caller is about to block.
     void SetInfoText(const QString& html);
 
     void reject() override {}

@@ -15,6 +15,7 @@ namespace {
 
 constexpr QSize MinimumSize(480, 340);
 constexpr int ToolbarHeight = 39;
+constexpr QSize SymbolSize(22, 22);
 constexpr int ExitButtonGap = 5;
 
 void SetBackground(QWidget& widget, TColor color) {
@@ -72,6 +73,7 @@ QWidget* TViewImgForm::CreateToolbar() {
     const auto addButton = [&](const char* name, auto onClick) {
         auto* button = new QToolButton;
         button->setObjectName(name);
+        button->setIconSize(SymbolSize);
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::TabFocus);
         connect(button, &QToolButton::clicked, this, onClick);

@@ -74,11 +74,11 @@ TEST_F(WebBrowser, GivesEveryPageItsBorderAndScrollBars) {
 TEST_F(WebBrowser, SendsNewWindowsWhereTheAuthorWantsThem) {
     const TFakePrograms programs({"text/html"});
     const QString target = Dir.Write("target.html", "<title>Target</title>");
-    Show("<a href='target.html' target=_blank>link</a>");
+    Show("<a href='target.html' target=_blank onclick='setTimeout(() => document.title = 1)'>link</a>");
 
     Browser.SetNewWindow(nwBlock);
     Click("a");
-    Value("0");
+    ASSERT_TRUE(Eventually([&] { return Browser.View()->Document().Title == "1"; }));
 
     Browser.SetNewWindow(nwNewExternal);
     Click("a");

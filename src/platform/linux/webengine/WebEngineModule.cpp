@@ -2,10 +2,13 @@
 #include "platform/linux/WebViewFactory.h"
 #include "platform/linux/webengine/WebEngineView.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QLoggingCategory>
 #include <QQuickWindow>
 #include <QScopeGuard>
+#include <QTranslator>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInterceptor>
@@ -63,6 +66,8 @@ public:
         QLoggingCategory::setFilterRules("qt.webenginecontext.info=false");
         // Drawing in software works on every machine, and spares Qt rebuilding the menu's window for OpenGL.
         QQuickWindow::setSceneGraphBackend("software");
+        if (FGerman.load("qtwebengine_de", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(&FGerman);
     }
 
     std::unique_ptr<TWebView> Create(TWebViewListener& listener, QWidget* parent) override {
@@ -73,6 +78,7 @@ public:
     }
 
 private:
+    QTranslator FGerman;
     std::weak_ptr<QWebEngineProfile> FProfile;
 };
 

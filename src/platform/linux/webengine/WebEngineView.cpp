@@ -1,5 +1,6 @@
 #include "platform/linux/webengine/WebEngineView.h"
 
+#include "platform/Paths.h"
 #include "platform/linux/webengine/Scripts.h"
 #include "platform/linux/webengine/WebEnginePage.h"
 
@@ -200,7 +201,7 @@ void TWebEngineView::MarkText(const QString& text) {
 
 void TWebEngineView::Save(const QString& fileName, TWebSaveFormat format, TResultHandler saved) {
     FSaved = std::move(saved);
-    FPage->save(fileName, EngineFormat(format));
+    FPage->save(ResolvePath(fileName), EngineFormat(format));
 }
 
 void TWebEngineView::WatchSaving(QWebEngineDownloadRequest* download) {
