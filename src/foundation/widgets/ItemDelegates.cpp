@@ -105,6 +105,8 @@ void TImageItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
 }
 
 QSize TImageItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    if (const QVariant own = index.data(Qt::SizeHintRole); own.isValid())
+        return own.toSize();
     return {IndentOf(Look) + TextIndent + option.fontMetrics.horizontalAdvance(index.data().toString()) + Gap,
             std::max(IconSide, TextBlockHeight(option, Look)) + 2 * Gap};
 }
