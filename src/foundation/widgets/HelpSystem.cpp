@@ -11,6 +11,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -115,4 +117,9 @@ THookHelpSystem& ProgramHelp() {
         qAddPostRoutine([] { help.reset(); });
     }
     return *help;
+}
+
+void AddHelpButton(QDialogButtonBox& buttons) {
+    buttons.addButton("&Hilfe", QDialogButtonBox::HelpRole)->setObjectName("btnHelp");
+    QObject::connect(&buttons, &QDialogButtonBox::helpRequested, &buttons, [&buttons] { ShowHelpFor(buttons); });
 }

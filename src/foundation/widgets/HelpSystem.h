@@ -4,6 +4,7 @@
 #include <QString>
 
 class QDialog;
+class QDialogButtonBox;
 class QTextBrowser;
 class QWidget;
 
@@ -40,3 +41,6 @@ int HelpContextOf(const QWidget& widget);
 /// Opens the widget's page in the program's one help window. F1 does this for the widget that has the focus.
 void ShowHelpFor(const QWidget& widget);
 THookHelpSystem& ProgramHelp();
+
+/// Adds the button "btnHelp", which opens the dialog's page.
+void AddHelpButton(QDialogButtonBox& buttons);

@@ -91,6 +91,12 @@ bool TOpenDialog::Ask() {
 void TSaveDialog::Prepare(QFileDialog& dialog) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !OverwritePrompt);
+}
+
+void TFolderDialog::Prepare(QFileDialog& dialog) {
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
 }
 
 void CopyOpenDialogToFileDialog(const TOpenDialog& settings, QFileDialog& dialog) {

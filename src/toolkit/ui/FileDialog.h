@@ -45,6 +45,19 @@ class TSaveDialog : public TOpenDialog {
 public:
     using TOpenDialog::TOpenDialog;
 
+    /// Off for a caller that asks about an existing file itself.
+    bool OverwritePrompt = true;
+
+protected:
+    void Prepare(QFileDialog& dialog) override;
+};
+
+/// Asks for a folder, starting at the one in FileName.
+class TFolderDialog : public TOpenDialog {
+    Q_OBJECT
+public:
+    using TOpenDialog::TOpenDialog;
+
 protected:
     void Prepare(QFileDialog& dialog) override;
 };
