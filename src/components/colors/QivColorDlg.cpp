@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QScreen>
 
 namespace {
 
@@ -53,4 +54,6 @@ void TQivColorDlg::SetUp(TQivColorForm& form) {
         form.ShowOnlyCloseButton();
     if (PickerIcon)
         form.ShowPickerIcon();
+    form.adjustSize();
+    form.move(form.screen()->availableGeometry().center() - form.rect().center());
 }
