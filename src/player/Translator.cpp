@@ -34,6 +34,15 @@ QString TextFor(T item, std::span<const TKeyOf<T>> keys, const TTranslator& tl) 
     return found == keys.end() ? QString() : tl.Value(found->Key);
 }
 
+void SetStandardTexts(const TTranslator& tl) {
+    for (const auto& button : ButtonKeys) {
+        if (button.Item != mrNone)
+            SetButtonCaption(button.Item, tl.Value(button.Key));
+    }
+    for (const auto& title : TitleKeys)
+        SetMessageTitle(title.Item, tl.Value(title.Key));
+}
+
 } // namespace
 
 void TTranslator::LoadValue(const QString& section, const QString& key, const QString& fallback) {
@@ -60,6 +69,14 @@ QString TTranslator::GetKeys() const {
     for (const QString& key : Keys())
         lines += key + u'=' + CRLF;
     return lines;
+}
+
+TTranslatedBoxes::TTranslatedBoxes(const TTranslator& tl) {
+    SetStandardTexts(tl);
+}
+
+TTranslatedBoxes::~TTranslatedBoxes() {
+    SetStandardTexts({});
 }
 
 TModalResult TranslatedMessageDlg(const QString& text, TMsgDlgType type, const QList<TModalResult>& buttons,

@@ -26,6 +26,14 @@ public:
     const TCustomIniFile* Ini = nullptr;
 };
 
+/// While it lives, every message box has the table's buttons and titles, also those of routines that know no table.
+class TTranslatedBoxes {
+public:
+    explicit TTranslatedBoxes(const TTranslator& tl);
+    ~TTranslatedBoxes();
+    Q_DISABLE_COPY_MOVE(TTranslatedBoxes)
+};
+
 /// A message box whose buttons and title come from the table; where that has none, they stay German.
 TModalResult TranslatedMessageDlg(const QString& text, TMsgDlgType type, const QList<TModalResult>& buttons,
                                   const TTranslator& tl);
