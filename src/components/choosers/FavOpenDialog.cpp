@@ -8,6 +8,12 @@
 
 #include <QFileDialog>
 
+namespace {
+
+constexpr int PlacesWidth = 140;
+
+} // namespace
+
 void TFavOpenDialog::SetFavorites(const QStringList& folders) {
     QStringList unique;
     for (const QString& folder : folders.mid(0, MaxCount)) {
@@ -45,6 +51,7 @@ void TFavOpenDialog::AddPlaces(QFileDialog& dialog) const {
             places.append(QUrl::fromLocalFile(ResolvePath(folder)));
     }
     dialog.setSidebarUrls(places);
+    dialog.findChild<QWidget*>("sidebar")->setMinimumWidth(PlacesWidth);
     // Qt would remember our places for every program of the user.
     connect(&dialog, &QDialog::finished, &dialog, [&dialog, usual] { dialog.setSidebarUrls(usual); });
 }

@@ -7,6 +7,7 @@
 #include "foundation/files/Locations.h"
 #include "foundation/settings/GormPathList.h"
 #include "foundation/settings/WndStateSaver.h"
+#include "foundation/widgets/HelpSystem.h"
 #include "foundation/widgets/ListEditing.h"
 #include "foundation/widgets/SystemFont.h"
 #include "platform/Paths.h"
@@ -77,6 +78,7 @@ TAviMakerDlg::TAviMakerDlg(const TGormPathList& paths, QWidget* parent)
       FCount(new QLabel(CountText(0))), FHint(new QLabel) {
     setWindowTitle("AVI-Video erstellen");
     setWindowFlag(Qt::WindowMaximizeButtonHint);
+    SetHelpContext(*this, HelpContext);
     FAddImgDlg.Title = "Bilder hinzufügen";
     FAddImgDlg.Filter = PictureFilter();
     FAddImgDlg.MultiSelect = true;
@@ -121,7 +123,7 @@ void TAviMakerDlg::CreateActions() {
         {"acUp", "Nach oben", [this] { Move(-1); }, "go-up", nullptr, "Bild nach oben"},
         {"acDown", "Nach unten", [this] { Move(+1); }, "go-down", nullptr, "Bild nach unten"},
         {"acSort", "Sortieren", [this] { Sort(); }, "view-sort-ascending", nullptr, "Bilder alphabetisch sortieren"},
-        {"acHelp", "Hilfe...", [this] { FHelp.ShowContext(HelpContext); }, "help-contents", "F1"},
+        {"acHelp", "Hilfe...", [this] { ShowHelpFor(*this); }, "help-contents"},
         {"acExit", "Beenden", [this] { reject(); }, "application-exit"},
     });
     FActions["acDel"]->setShortcutContext(Qt::WidgetShortcut);

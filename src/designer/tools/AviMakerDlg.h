@@ -1,7 +1,6 @@
 #pragma once
 
 #include "foundation/settings/QivIni.h"
-#include "foundation/widgets/HelpSystem.h"
 #include "toolkit/ui/ActionList.h"
 #include "toolkit/ui/FileDialog.h"
 
@@ -63,7 +62,6 @@ private:
     TActionList FActions;
     TOpenDialog FAddImgDlg;
     TSaveDialog FSaveDlg;
-    THookHelpSystem FHelp;
     QSplitter* FSplitter;
     QListWidget* FList;
     TFrmImgPreview* FPreview;

@@ -6,7 +6,6 @@
 #include "foundation/graphics/Pictures.h"
 #include "foundation/settings/WndStateSaver.h"
 #include "foundation/widgets/SystemFont.h"
-#include "project/EditorContext.h"
 #include "project/ShippedMaterial.h"
 #include "toolkit/ui/MessageDlg.h"
 

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "components/choosers/QivOpenDlg.h"
+#include "project/EditorContext.h"
 #include "toolkit/ui/FileDialog.h"
 
 #include <QDialog>
 
 class QPushButton;
 class TPictureBox;
-struct TEditorContext;
 
 /// Chooses, saves or removes the picture of a property. The caller sets the picture, and takes it back after OK.
 class TEditPicDlg : public QDialog {

@@ -1,7 +1,6 @@
 #include "designer/tools/QivImageListEditor.h"
 
 #include "designer/tools/QivImageListEditorDlg.h"
-#include "project/EditorContext.h"
 
 #include <QApplication>
 

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "foundation/settings/QivIni.h"
+#include "project/EditorContext.h"
 #include "toolkit/graphics/ImageList.h"
-
-struct TEditorContext;
 
 /// Lets the user edit an image list and choose up to two of its images.
 struct TQivImageListEditor {

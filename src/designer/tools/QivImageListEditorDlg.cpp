@@ -6,6 +6,7 @@
 #include "designer/tools/ToolButtons.h"
 #include "foundation/graphics/Pictures.h"
 #include "foundation/settings/WndStateSaver.h"
+#include "foundation/widgets/HelpSystem.h"
 #include "foundation/widgets/SystemFont.h"
 #include "toolkit/graphics/PictureFilter.h"
 #include "toolkit/text/Format.h"
@@ -123,9 +124,9 @@ QGroupBox* TQivImageListEditorDlg::CreateSettingsGroup(const TQivImageListEditor
 
 QWidget* TQivImageListEditorDlg::CreateCloseButtons(int helpContext) {
     QDialogButtonBox* buttons = CreateOkCancel(*this, Qt::Vertical);
+    SetHelpContext(*this, helpContext);
     if (helpContext > 0)
-        buttons->addButton("Hilfe", QDialogButtonBox::HelpRole);
-    connect(buttons, &QDialogButtonBox::helpRequested, this, [this, helpContext] { FHelp.ShowContext(helpContext); });
+        AddHelpButton(*buttons);
     return buttons;
 }
 

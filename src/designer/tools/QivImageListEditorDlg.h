@@ -1,6 +1,5 @@
 #pragma once
 
-#include "foundation/widgets/HelpSystem.h"
 #include "toolkit/graphics/ImageList.h"
 #include "toolkit/ui/FileDialog.h"
 
@@ -43,5 +42,4 @@ private:
     QPushButton* FExport = nullptr;
     TOpenDialog FOpenPicDlg;
     TSaveDialog FSaveDlg;
-    THookHelpSystem FHelp;
 };
