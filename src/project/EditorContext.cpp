@@ -4,13 +4,15 @@
 #include "project/ShippedMaterial.h"
 #include "toolkit/BuildSettings.h"
 
-TEditorContext::TEditorContext() {
-    RegMaster.VendorID = RegMaster.ProductPrefix = "Vantrelo";
-    RegMaster.ProductName = "Lumid";
-    RegMaster.ProgID = "JIX";
-    RegMaster.Version = BuildSettings::Version;
-    RegMaster.Loaded();
+TEditorIdentity::TEditorIdentity() {
+    VendorID = ProductPrefix = "Vantrelo";
+    ProductName = "Lumid";
+    ProgID = "JIX";
+    Version = BuildSettings::Version;
+    Loaded();
+}
 
+TEditorContext::TEditorContext() {
     Paths.SubDirDocSettings = RegMaster.SubDirDocSettings();
     Paths.LoadFromReg(RegMaster.GetRegMainKey(), RegMaster.IsPortableVer);
     ProgramOptions = TProgramOptions::Read(TQivIni(IniName()));
@@ -63,4 +65,8 @@ std::optional<QString> TEditorContext::Choose(TQivOpenDlg& dialog, const QString
     if (!dialog.Execute())
         return std::nullopt;
     return Project.Folder.GetRelativPath(dialog.FileName);
+}
+
+QString TEditorContext::ExamplesDir() const {
+    return CombinePath(Paths.GetShellPath("%COMMON_DOCUMENTS%"), RegMaster.AppAndVer() + " Beispiele");
 }

@@ -7,17 +7,27 @@
 #include "menu/viewers/ViewImgDlg.h"
 #include "project/ProgramOptions.h"
 #include "project/Project.h"
+#include "project/ProjectDocuments.h"
 #include "toolkit/ui/ActionList.h"
 
 #include <optional>
+/// The editor's names and version.
+struct TEditorIdentity : TRegMasterDlg {
+    TEditorIdentity();
+};
 
 /// What every collaborator of the editor's main window gets. None of them knows that window: they share the project,
 /// add their commands to the list, and signal whatever they need from a collaborator above them.
-struct TEditorContext {
-    /// Sets up the editor's identity and settings folder, and reads the program options.
+class TEditorContext : public QObject {
+    Q_OBJECT
+
+public:
+    /// Finds the settings folder and reads the program options.
     TEditorContext();
 
     QString IniName() const { return Paths.IniName(); }
+    /// The author's own copy of the examples.
+    QString ExamplesDir() const;
 
     /// These let the author choose a file in OpenDlg or OpenPicDlg, and give it in the form that a project stores.
     /// The folder of `current`, a stored value too, is offered as a favourite. The caller marks the project unsaved.
@@ -27,11 +37,12 @@ struct TEditorContext {
     /// Makes the project folder the dialog's only fixed favourite, and where it starts the first time.
     void OfferProjectFolder(TQivOpenDlg& dialog) const;
 
-    TRegMasterDlg RegMaster;
+    TEditorIdentity RegMaster;
     TGormPathList Paths;
     TProgramOptions ProgramOptions;
     TActionList Actions;
     TProject Project;
+    TProjectDocuments Documents{*this};
 
     // The shared dialogs; none has a window until it runs. For several files or another check, use a copy.
     TQivOpenDlg OpenDlg;
@@ -40,6 +51,10 @@ struct TEditorContext {
     bool AllowCopyFileToProjectRoot = true;
     TQivColorDlg ColorDlg;
     TViewImgDlg ViewImgDlg;
+
+signals:
+    /// The author is at this step of the navigator, from 1 to 5; -1 is the step of the view that is showing.
+    void OnNavigationStep(int step);
 
 private:
     void SetUpDialogs();
