@@ -10,6 +10,7 @@
 
 namespace {
 
+constexpr QSize DialogSize(760, 460);
 constexpr int PlacesWidth = 140;
 
 } // namespace
@@ -36,6 +37,7 @@ void TFavOpenDialog::Prepare(QFileDialog& dialog) {
     // The desktop's own dialog takes neither places nor further controls from Qt.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     TOpenDialog::Prepare(dialog);
+    dialog.resize(DialogSize);
     FFavoritesChanged = false;
     AddPlaces(dialog);
     if (HostPathStyle() != pathWindows)
