@@ -1,6 +1,8 @@
 #pragma once
 
 #include "menu/model/JixInfo.h"
+#include "player/actions/VideoCommands.h"
+#include "player/sound/QivSoundPlayer.h"
 
 #include <QObject>
 
@@ -8,6 +10,7 @@ class QWidget;
 class TContentNode;
 class TControl;
 class TOpenMenu;
+struct TActionParams;
 struct TQivMenuEntry;
 
 enum TActionPhase { apClick, apMouseDown, apMouseUp };
@@ -18,14 +21,14 @@ class TActionExecutor : public QObject {
 public:
     /// `window` is the parent of its dialogs. The project may be opened later.
     TActionExecutor(TOpenMenu& menu, QWidget& window);
-    ~TActionExecutor() override;
 
     void ExecuteAction(TControl& sender, TActionPhase phase = apClick);
     void ExecuteAction(const TQivMenuEntry& entry);
 
     /// Plays the project's music, when it has any; a missing file is reported.
     void StartMusic();
-    void StopMusic();
+    void StopMusic() { FSoundPlayer.Stop(); }
+    bool IsMusicPlaying() const { return FSoundPlayer.IsPlaying(); }
 
 signals:
     /// Before a click runs its command. `entry` may be null.
@@ -36,4 +39,16 @@ signals:
     void OnClose();
     void OnMinimize();
     void OnSearch();
+
+private:
+    /// `sender` is null for a menu entry.
+    void Click(const TJixInfo& info, TControl* sender);
+    void FollowMouseButton(const TJixInfo& info, TControl& sender, bool pressed);
+    void RunCommand(TJixCommand command, const TActionParams& params, const TControl* sender);
+    void ShowPopupMenu(const QString& menuName, const TControl* sender);
+
+    TOpenMenu& FMenu;
+    QWidget& FWindow;
+    TQivSoundPlayer FSoundPlayer;
+    TVideoCommands FVideo{FMenu, FSoundPlayer};
 };

@@ -49,6 +49,31 @@ constexpr TGermanText MenuCaptions[] = {
     {"menWebSelAll", "Alles markieren"},
 };
 
+constexpr TGermanText WebDialogTexts[] = {
+    {"WebClose", "Schließen"},
+    {"WebFindCaption", "Auf der Seite suchen"},
+    {"WebFindText", "&Suchen nach:"},
+    {"WebFindMatchCase", "&Groß- und Kleinschreibung beachten"},
+    {"WebFindPrevious", "&Zurück"},
+    {"WebFindNext", "&Weiter"},
+    {"WebFindNotFound", "Der Text wurde nicht gefunden."},
+    {"WebPropCaption", "Eigenschaften"},
+    {"WebPropTitle", "Titel:"},
+    {"WebPropAddress", "Adresse:"},
+    {"WebPropType", "Typ:"},
+    {"WebPropCharset", "Zeichensatz:"},
+    {"WebPropFile", "Datei:"},
+    {"WebPropSize", "Größe:"},
+    {"WebPropModified", "Geändert:"},
+    {"WebSaveCaption", "Webseite speichern"},
+    {"WebSaveComplete", "Webseite, vollständig"},
+    {"WebSaveArchive", "Webarchiv, einzelne Datei"},
+    {"WebSaveHtmlOnly", "Webseite, nur HTML"},
+    {"WebSaveError", "Die Seite konnte nicht unter \"%s\" gespeichert werden."},
+    {"WebShortcutCreated", "Auf dem Desktop wurde eine Verknüpfung mit \"%s\" angelegt."},
+    {"WebShortcutError", "Die Verknüpfung mit \"%s\" konnte nicht angelegt werden."},
+};
+
 TStringStrList ShellErrors() {
     TStringStrList texts = GermanShellErrorTexts();
     texts.SetValue("SE_ERR_27", "Die Dateiendung ist unvollständig oder ungültig.");
@@ -76,6 +101,8 @@ TTranslator LoadPlayerTexts(const QString& lngIniFile) {
     for (const TStrStr& error : ShellErrors())
         tl.LoadValue(error.Key, error.Value);
     for (const auto& [key, text] : MenuCaptions)
+        tl.LoadValue(key, text);
+    for (const auto& [key, text] : WebDialogTexts)
         tl.LoadValue(key, text);
     tl.Ini = nullptr;
     return tl;

@@ -1,8 +1,10 @@
 #include "platform/Drives.h"
 
+#include "platform/Paths.h"
 #include "platform/linux/RuntimeFolder.h"
 
 #include <QFileInfo>
+#include <QStorageInfo>
 
 // A virtual drive is a link named by its letter. C stands for the real file system.
 
@@ -14,4 +16,9 @@ QString GetDriveLetters() {
             letters += letter;
     }
     return letters;
+}
+
+QString DriveRootOf(const QString& folder) {
+    const QStorageInfo volume(ResolvePath(folder));
+    return !volume.isValid() || volume.isRoot() ? folder : volume.rootPath();
 }

@@ -1,0 +1,29 @@
+#include "player/actions/Compressors.h"
+
+#include "toolkit/text/Text.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+template <typename Test>
+int IndexWhere(const QList<TVideoCodec>& codecs, Test test) {
+    const auto found = std::find_if(codecs.begin(), codecs.end(), test);
+    return found == codecs.end() ? -1 : int(found - codecs.begin());
+}
+
+} // namespace
+
+int TCompressors::IndexOf(const QString& description) const {
+    return IndexWhere(FInfos, [&](const TVideoCodec& codec) { return SameText(codec.Description, description); });
+}
+
+int TCompressors::IndexOf(quint32 fourCC) const {
+    return IndexWhere(FInfos, [&](const TVideoCodec& codec) { return codec.FourCC == fourCC; });
+}
+
+bool TCompressors::IsDefaultCompressor(quint32 fourCC) {
+    static constexpr std::array codes = {"MSVC", "CRAM", "MRLE", "CVID", "cvid", "IV32"};
+    return fourCC == 0 || std::ranges::any_of(codes, [&](const char* code) { return StringToFourCC(code) == fourCC; });
+}
