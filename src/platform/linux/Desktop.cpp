@@ -20,7 +20,7 @@ public:
     /// Nothing on Wayland and without a display.
     static std::optional<TWindowManager> Find() {
         const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-        return x11 ? std::optional(TWindowManager(x11->connection())) : std::nullopt;
+        return x11 && x11->connection() ? std::optional(TWindowManager(x11->connection())) : std::nullopt;
     }
 
     ~TWindowManager() { xcb_flush(FConnection); }

@@ -24,7 +24,7 @@ constexpr int PathRole = Qt::UserRole;
 } // namespace
 
 TCopyFilesForm::TCopyFilesForm(const TCopyFilesDlg& copyFileDlg, const TCustomIniFile& lngIni, QWidget* parent)
-    : THeadlineForm(parent, Icon("folder-documents")), FCopyFileDlg(copyFileDlg), FLngIni(lngIni),
+    : THeadlineForm(parent, Icon("places/32/folder-documents")), FCopyFileDlg(copyFileDlg), FLngIni(lngIni),
       FTexts(ReadCopyFilesTexts(lngIni)),
       FRows(new TDestinationRows(copyFileDlg, "CopyFileDlg", FTexts.TargetDir, copyFileDlg.LastSourceDir())),
       FCntFiles(NewPlainLabel("lCntFiles")), FFiles(new QTreeWidget) {

@@ -17,7 +17,8 @@ constexpr int Spacing = 8;
 constexpr int IconSize = 32;
 
 QIcon ProgramIcon() {
-    return QApplication::windowIcon().isNull() ? Icon("application-x-cd-image") : QApplication::windowIcon();
+    return QApplication::windowIcon().isNull() ? Icon("mimetypes/22/application-x-cd-image")
+                                               : QApplication::windowIcon();
 }
 
 QWidget* CreateBand(const QIcon& icon, QLabel* headline) {

@@ -162,7 +162,7 @@ void TSearchForm::Search() {
 void TSearchForm::ShowOutcome(const TSearchResult& result) {
     FSearch->setText(result.Found && !FSearchDlg.Filter ? "Weitersuchen" : Verb());
     if (!result.Found) {
-        SetInfo("Suchbegriff nicht gefunden.", Icon("dialog-warning"));
+        SetInfo("Suchbegriff nicht gefunden.", Icon("status/22/dialog-warning"));
         QApplication::beep();
     } else if (result.EndReached) {
         SetInfo("Das Ende wurde erreicht. Die Suche wurde am Anfang forgesetzt.", Icon("dialog-information"));
