@@ -115,5 +115,10 @@ public:
 using TJixCommand = TJixInfo::TJixCommand;
 using enum TJixInfo::TJixCommand;
 
+/// The commands of one family stand together; both ends count.
+constexpr bool IsCommandIn(TJixCommand command, TJixCommand first, TJixCommand last) {
+    return command >= first && command <= last;
+}
+
 QString CommandToStr(TJixCommand command);
 TJixCommand StrToCommand(QStringView name, TJixCommand fallback);

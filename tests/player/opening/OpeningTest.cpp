@@ -1,0 +1,145 @@
+#include "../RunningMenu.h"
+#include "menu/model/ProjectPasswords.h"
+#include "player/TextWindows.h"
+#include "player/dialogs/StartProgressDlg.h"
+#include "player/opening/Intro.h"
+#include "support/Pictures.h"
+#include "toolkit/zip/ZipReader.h"
+#include "toolkit/zip/ZipWriter.h"
+
+#include <QListWidget>
+
+namespace {
+
+class Opening : public RunningMenu {
+protected:
+    QString SaveWithXmlChanged(const QByteArray& before, const QByteArray& after) {
+        TZipReader reader(Save());
+        TZipWriter writer;
+        for (const TZipMember& member : reader.Members())
+            writer.AddBytes(member.Name, reader.Read(member.Name).replace(before, after));
+        writer.Write(*this / "Changed.jix");
+        return *this / "Changed.jix";
+    }
+
+    /// The one message with which opening the file ends.
+    QString Failure(const QString& fileName) {
+        const TScriptedMessages messages;
+        EXPECT_EQ(Load(fileName), lrEnded);
+        EXPECT_THAT(messages.Shown, SizeIs(1));
+        return messages.Texts().value(0);
+    }
+};
+
+template <typename T>
+bool IsShowing() {
+    return std::ranges::any_of(QApplication::topLevelWidgets(),
+                               [](QWidget* window) { return dynamic_cast<T*>(window) && window->isVisible(); });
+}
+
+const QString Unreadable = "Datei ist keine gültige Vantrelo Lumid Datei oder beschädigt.";
+
+} // namespace
+
+TEST_F(Opening, ReportsWhatIsNoUsableProject) {
+    EXPECT_THAT(Failure({}), HasText("wurde keine JIX-Datei gefunden!"));
+    EXPECT_THAT(Failure(*this / "none.jix"), HasText("none.jix\" wurde nicht gefunden!"));
+    EXPECT_THAT(Failure(Write("text.jix", "text")), HasText(Unreadable));
+    EXPECT_THAT(Failure(SaveWithXmlChanged("<Version>7<", "<Version>6<")), HasText("mit einer alten Version"));
+    EXPECT_THAT(Failure(SaveWithXmlChanged("<Version>7<", "<Version>8<")), HasText(Unreadable));
+    EXPECT_THAT(Failure(SaveWithXmlChanged("<Version>4<", "<Version>5<")), HasText(Unreadable));
+    EXPECT_THAT(Failure(SaveWithXmlChanged("pEdMain", "pEdSide")), HasText(Unreadable));
+
+    OnNextDialog([](QDialog& prompt) { prompt.reject(); });
+    EXPECT_THAT(Failure(Save("Locked.jix", "secret")), HasText("beendet.\r\nDas Öffnen-Passwort ist ungültig."));
+
+    WritePassword(Project.ProjectSettings, pwStart, "never asked");
+    Objects = "object JixO_X: TUnknown end";
+    EXPECT_THAT(Failure(Save()), testing::AllOf(HasText(Unreadable), HasText("TUnknown")));
+}
+
+TEST_F(Opening, ADamagedPasswordNeverPassesForNone) {
+    for (const char* key : {"eSP2", "eSFP2", "eEP2"}) {
+        Project.ProjectSettings.Clear();
+        Project.ProjectSettings.WriteStringCrypted(key, "password", "another key");
+        EXPECT_THAT(Failure(Save()), HasText("Invalid data")) << key;
+    }
+}
+
+TEST_F(Opening, OffersSeveralProjectsWithTheLastOrTheEditorsChosen) {
+    for (const char* name : {"b.jix", "A.JIX", "c.d.jix", "e.jixx"})
+        Save(name);
+    QStringList preselected;
+    const auto choose = [&](int row) {
+        OnNextDialog([&, row](QDialog& dialog) {
+            auto* list = dialog.findChild<QListWidget*>();
+            EXPECT_EQ(list->count(), 3);
+            preselected += list->selectedItems().isEmpty() ? "" : list->selectedItems().first()->text();
+            list->setCurrentRow(row);
+            dialog.done(row >= 0);
+        });
+        return Load({});
+    };
+    EXPECT_EQ(choose(2), lrReady);
+    EXPECT_EQ(choose(-1), lrEnded);
+    Params() = {"fromeditor=a.jix"};
+    EXPECT_EQ(choose(0), lrReady);
+    EXPECT_THAT(preselected, ElementsAre("", "c.d", "A"));
+}
+
+TEST_F(Opening, ShowsTheProgressOfFilesBeyondTenMillionBytes) {
+    const QByteArray project = Read(QFileInfo(Save("Large.jix", "secret")).fileName());
+    for (const int size : {10'000'000, 10'000'001}) {
+        const QString file = Write("Large.jix", project);
+        // The archive is found by its end, and its members by their distance from the start.
+        const qsizetype directory = project.lastIndexOf("PK\5\6");
+        Write("Large.jix", QByteArray(project).insert(directory, size - project.size(), '\0'));
+        OnNextDialog([size](QDialog& prompt) {
+            EXPECT_EQ(IsShowing<TStartProgressDlg>(), size > 10'000'000);
+            prompt.reject();
+        });
+        EXPECT_THAT(Failure(file), HasText("Öffnen-Passwort"));
+        EXPECT_FALSE(IsShowing<TStartProgressDlg>());
+    }
+}
+
+TEST_F(Opening, TheInstanceNameTellsFilesApartButNotSpellings) {
+    const QString name = InstanceNameOf(Write("a/b.jix"));
+    EXPECT_EQ(InstanceNameOf(*this / "A\\..\\a\\B.JIX"), name);
+    EXPECT_NE(InstanceNameOf(Write("ab.jix")), name);
+}
+
+TEST_F(Opening, ProposesTheDestinationAndFindsTheInstallTextOnTheMedium) {
+    TOpenMenu menu({.MenuDir = "/cd/"});
+    menu.Options.eDestPath = "D:\\Own";
+    menu.Options.eDestPathAdd = "App";
+    const std::pair<int, QString> cases[] = {
+        {0, "App"}, {2, menu.Paths.GetShellPath("%Personal%") + "/App"}, {6, "D:\\Own\\App"}, {7, "App"}};
+    for (const auto& [index, expected] : cases) {
+        menu.Options.DestPathIdx = index;
+        EXPECT_EQ(menu.DestPath(), expected);
+    }
+    menu.Options.eInstMsgFile = "Licence.txt";
+    EXPECT_EQ(MakeInstallMessage(menu).TextFile, "/cd/Licence.txt");
+}
+
+TEST_F(Opening, TheIntroKeepsTheCoverForTheStepsThatWantItAndGoesOnWithoutAMissingFile) {
+    FilledImage({20, 20}, Qt::red).save(*this / "Intro.png");
+    Options.eIntroImgFile = "intro.png";
+    Options.eIntroAviFile = "Missing.avi";
+    Options.mIntroMsg = "Hallo";
+    Options.IntroPos = {{"Video", true, false}, {"Bild", true, true}, {"Text", false, true}, {"Text", true, false}};
+    QList<bool> covered;
+    OnNextDialog([&](QDialog& picture) {
+        covered += IsShowing<TDesktopCoverDlg>();
+        picture.accept();
+        OnNextDialog([&](QDialog& text) {
+            covered += IsShowing<TDesktopCoverDlg>();
+            text.reject();
+        });
+    });
+    const TScriptedMessages messages;
+    EXPECT_EQ(Load(Save()), lrReady);
+    EXPECT_THAT(covered, ElementsAre(true, false));
+    EXPECT_THAT(messages.Texts(), ElementsAre("Intro-Videodatei \"" + *this / "Missing.avi\" wurde nicht gefunden!"));
+}
