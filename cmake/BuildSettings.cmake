@@ -19,5 +19,6 @@ set(LUMID_ENCODER_URL "" CACHE STRING "Download page of the video encoder")
 set(LUMID_CONTACT_DATA_URL "" CACHE STRING "File with the current contact data for the about box")
 set(LUMID_FEEDBACK_URL "" CACHE STRING "Feedback page, with one %s for the program identifier")
 set(LUMID_THESAURUS_URL "" CACHE STRING "Page from which a thesaurus can be downloaded")
+set(LUMID_DICTIONARIES_URL "" CACHE STRING "Page about downloading and editing dictionaries")
 
 configure_file("${CMAKE_CURRENT_LIST_DIR}/BuildSettings.h.in" "${PROJECT_BINARY_DIR}/generated/toolkit/BuildSettings.h" @ONLY)

@@ -45,6 +45,7 @@ QList<QStringList> TThesaurus::Lookup(const QString& word) {
         QStringList synonyms;
         for (const char* synonym : std::span(entry.psyns, entry.count))
             synonyms += FromDictionaryText(synonym, encoding);
+        synonyms.removeIf([](const QString& synonym) { return synonym.contains("..."); }); // Mere parts of words.
         if (!synonyms.isEmpty() && !meanings.contains(synonyms))
             meanings += synonyms;
     }

@@ -1,6 +1,7 @@
 #include "components/texteditor/RichEdit.h"
 
 #include "components/spelling/LiveSpelling.h"
+#include "components/texteditor/TableEditing.h"
 #include "components/texteditor/TableGrid.h"
 #include "menu/model/RichTextLinks.h"
 #include "toolkit/Exception.h"
@@ -106,10 +107,25 @@ void TRichEdit::insertFromMimeData(const QMimeData* source) {
 void TRichEdit::keyPressEvent(QKeyEvent* event) {
     if (MoveToNeighbourCell(*event))
         return;
+    if (!event->text().isEmpty())
+        DropCellFormat();
     if (AutoLinks && EndsAddress(event->text()))
         TypeDelimiter(event);
     else
         TRichView::keyPressEvent(event);
+}
+
+/// In an empty cell Qt would give the text the cell's own background and alignment.
+void TRichEdit::DropCellFormat() {
+    QTextCharFormat format = currentCharFormat();
+    if (!format.isTableCellFormat() || HasSelection())
+        return;
+    const QTextCharFormat cell = textCursor().blockCharFormat();
+    for (const int property :
+         {QTextFormat::ObjectType, QTextFormat::BackgroundBrush, QTextFormat::TextVerticalAlignment})
+        if (format.property(property) == cell.property(property))
+            format.clearProperty(property);
+    setCurrentCharFormat(format);
 }
 
 /// Tab in the last cell adds a row.
@@ -122,8 +138,9 @@ bool TRichEdit::MoveToNeighbourCell(const QKeyEvent& event) {
     if (event.key() == Qt::Key_Backtab) {
         cursor.movePosition(QTextCursor::PreviousCell);
     } else if (!cursor.movePosition(QTextCursor::NextCell)) {
-        table->appendRows(1);
-        cursor = table->cellAt(table->rows() - 1, 0).firstCursorPosition();
+        const int newRow = table->rows();
+        TCellRange(cursor).InsertRows(true);
+        cursor = table->cellAt(newRow, 0).firstCursorPosition();
     }
     setTextCursor(cursor);
     return true;

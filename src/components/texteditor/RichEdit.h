@@ -38,6 +38,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    void DropCellFormat();
     bool MoveToNeighbourCell(const QKeyEvent& event);
     void TypeDelimiter(QKeyEvent* event);
 

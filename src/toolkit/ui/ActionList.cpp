@@ -49,10 +49,9 @@ void TActionList::SetEnabled(const QStringList& names, bool enabled) const {
 
 void TActionList::AddTo(QWidget& target, const QStringList& names) const {
     for (const QString& name : names) {
-        if (name == u"-")
-            target.addAction(QString())->setSeparator(true);
-        else
-            target.addAction((*this)[name]);
+        QAction* action = name == u"-" ? new QAction(&target) : (*this)[name];
+        action->setSeparator(name == u"-"); // A toolbar asks only once, when the action is added.
+        target.addAction(action);
     }
 }
 
