@@ -4,7 +4,9 @@
 #include "foundation/files/FileState.h"
 #include "foundation/files/PathText.h"
 #include "foundation/files/Saving.h"
+#include "foundation/settings/GormPathList.h"
 #include "platform/Paths.h"
+#include "toolkit/io/FileNames.h"
 #include "toolkit/io/Files.h"
 #include "toolkit/text/Format.h"
 #include "toolkit/text/Text.h"
@@ -37,6 +39,12 @@ QStringList CopyMissingFiles(const QString& shippedFolder, const QString& userFo
         }
     }
     return failed;
+}
+
+QString InstallLanguageFiles(const TGormPathList& paths) {
+    const QString folder = paths.TranslationsDir("Lumid");
+    CopyMissingFiles(CombinePath(ExtractFilePath(paths.ProgramFile), "Reader\\JixData"), folder);
+    return folder;
 }
 
 TSettingsCopy CopySettingsDir(const QString& srcPath, const QString& destPath, QStringList files) {

@@ -2,11 +2,16 @@
 
 #include <QStringList>
 
+class TGormPathList;
+
 // Bringing files into the folders that belong to the user.
 
 /// Copies what the program ships, such as language files and examples, with all sub-folders. A file that the user
 /// already has is never touched. Returns the targets that could not be written.
 QStringList CopyMissingFiles(const QString& shippedFolder, const QString& userFolder);
+
+/// The same for the language files that come with the player. Returns the translations folder.
+QString InstallLanguageFiles(const TGormPathList& paths);
 
 /// How CopySettingsDir ended.
 struct TSettingsCopy {

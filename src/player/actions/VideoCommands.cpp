@@ -49,7 +49,7 @@ void TVideoCommands::Play(const TActionParams& params) {
     try {
         player->OpenFile(file, {.StartPlaying = true, .ShowFirstFrame = true});
     } catch (const Exception& error) {
-        FMenu.ShowTranslatedError(Format(FMenu.TL.Value("VideoPlayError"), file) + error.Message());
+        FMenu.ShowTranslatedError(Format(TrimRight(FMenu.TL.Value("VideoPlayError")), file) + u' ' + error.Message());
     }
 }
 

@@ -53,7 +53,7 @@ void TCopyFilesForm::CreateList() {
     FFiles->setHeaderLabel(FTexts.Source + u' ' + ToNativePath(source));
     FFiles->setHeaderHidden(!FCopyFileDlg.SourceIsDir());
     FFiles->header()->setSectionResizeMode(QHeaderView::Stretch);
-    FFiles->header()->setTextElideMode(Qt::ElideMiddle);
+    FFiles->header()->setToolTip(ToNativePath(source).toHtmlEscaped().prepend("<nobr>"));
 
     if (FCopyFileDlg.SourceIsDir()) {
         for (const QFileInfo& entry : ListDirectory(source))

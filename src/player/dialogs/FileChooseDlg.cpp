@@ -21,7 +21,10 @@ TFileChooseDlg::TFileChooseDlg(const QStringList& names, const QString& preselec
     FJixFiles->setObjectName("lbJixFiles");
     FJixFiles->addItems(names);
     FJixFiles->setCurrentRow(IndexOfTextInArray(names, preselected));
-    connect(FJixFiles, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
+    connect(FJixFiles, &QListWidget::itemDoubleClicked, this, [this](const QListWidgetItem* item) {
+        if (item->isSelected())
+            accept();
+    });
     Body().addWidget(FJixFiles);
     setFixedSize(FormSize);
 }

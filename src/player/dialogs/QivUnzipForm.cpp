@@ -40,7 +40,7 @@ QString MainFolderOf(const std::vector<TZipMember>& members) {
 
 TQivUnzipForm::TQivUnzipForm(const TQivUnzipDlg& unzipDlg, const TCustomIniFile& lngIni, const TTranslator& tl,
                              QWidget* parent)
-    : THeadlineForm(parent, Icon("mimetypes/22/application-zip")), FUnzipDlg(unzipDlg), FLngIni(lngIni), FTL(tl),
+    : THeadlineForm(parent, Icon("mimetypes/32/application-zip")), FUnzipDlg(unzipDlg), FLngIni(lngIni), FTL(tl),
       FTexts(ReadUnzipTexts(lngIni)) {
     setWindowTitle(unzipDlg.Caption.isEmpty() ? FTexts.Caption : unzipDlg.Caption);
     Headline().setText(unzipDlg.Title.isEmpty() ? FTexts.Title : unzipDlg.Title);
