@@ -61,7 +61,6 @@ TProjectDocuments::TProjectDocuments(TEditorContext& context)
 
 void TProjectDocuments::SetUpProjectDocument() {
     FileLSJix.Extension = "jix";
-    SetUp(FileLSJix, FOpenDlgJix, FSaveDlgJix, FContext.RegMaster);
     FileLSJix.OnFileNew = [this](const QString& fileName) {
         const TWaitCursor hourglass;
         NewProject(FProject, fileName, FContext.IniName(), FContext.ProgramOptions);
@@ -77,13 +76,13 @@ void TProjectDocuments::SetUpProjectDocument() {
         FileLSDes.SetSaved(true);
         return true;
     };
+    SetUp(FileLSJix, FOpenDlgJix, FSaveDlgJix, FContext.RegMaster);
     connect(&FProject, &TProject::OnNotSaved, this, [this] { FileLSJix.SetSaved(false); });
 }
 
 void TProjectDocuments::SetUpDesignDocument() {
     FileLSDes.Extension = "jxd";
     FileLSDes.FileDesc = "Designer";
-    SetUp(FileLSDes, FOpenDlgDes, FSaveDlgDes, FContext.RegMaster);
     FileLSDes.OnFileNew = [this](const QString&) {
         {
             const TProject::TDontSetNotSaved quiet(FProject);
@@ -96,6 +95,7 @@ void TProjectDocuments::SetUpDesignDocument() {
     FileLSDes.OnFileSave = [this](const QString& fileName, bool) {
         return TryToSave(fileName, [&] { SaveDesign(FProject, fileName); });
     };
+    SetUp(FileLSDes, FOpenDlgDes, FSaveDlgDes, FContext.RegMaster);
     connect(&FProject, &TProject::OnNotSavedDes, this, [this] { FileLSDes.SetSaved(false); });
     connect(&FProject, &TProject::OnLoaded, this, [this] {
         FileLSDes.NoNameFileName();

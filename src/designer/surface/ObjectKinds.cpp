@@ -12,7 +12,7 @@ const std::map<TJixKind, TKindInfo> Kinds = {
     {jkButton, {"Schalter", "insert-button", 215002}},
     {jkPanel, {"Tafel", "draw-rectangle", 215003}},
     {jkImage, {"Bild", "insert-image", 215004}},
-    {jkMemo, {"Langtext", "insert-text-frame", 215005}},
+    {jkMemo, {"Langtext", "format-justify-left", 215005}},
     {jkPageControl, {"Seiten", "tab-duplicate", 215006}},
     {jkTree, {"Baum", "view-list-tree", 215007}},
     {jkScrollBox, {"Liste", "view-list-details", 215008}},
