@@ -259,3 +259,18 @@ TEST_F(Player, AWindowWithoutABorderIsDraggedByItsPage) {
     }));
     Desktop.MouseUp();
 }
+
+TEST_F(Player, LoadsTheWebModuleFromBesideItselfWithOrWithoutOpenGL) {
+    QFile::link(StagePath("Reader/LumidWeb.so"), *this / "LumidWeb.so");
+    Write("Seite.html", "<body style='background: red'>");
+    Objects = "object JixO_Web: TJixWebBrowserStub Width = 100 Height = 100 URL = 'Seite.html' end";
+    Save();
+    for (const char* integration : {"none", ""}) {
+        qputenv("QT_XCB_GL_INTEGRATION", integration);
+        QProcess& player = Run();
+        const TDesktopWindow menu = WaitForMenu();
+        EXPECT_TRUE(Eventually([&] { return Desktop.PixelAt(menu, {50, 50}) == Qt::red; }));
+        Desktop.Close(menu);
+        EXPECT_EQ(Desktop.WaitForExit(player), 0);
+    }
+}

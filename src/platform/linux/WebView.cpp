@@ -22,6 +22,8 @@ QString ShortcutName(QString title) {
 
 std::unique_ptr<TWebView> CreateWebView(TWebViewListener& listener, QWidget* parent) {
     // Qt looks in its plug-in folders, of which the program's own folder is one.
+    // The engine complains that Qt::AA_ShareOpenGLContexts is not set, and then does without. That attribute would load
+    // the OpenGL driver at every start, which more than doubles a program's time and memory.
     auto* factory = qobject_cast<TWebViewFactory*>(QPluginLoader("LumidWeb").instance());
     return factory ? factory->Create(listener, parent) : nullptr;
 }

@@ -7,17 +7,7 @@
 #include <QThread>
 #include <QTranslator>
 
-namespace {
-
-/// The web view is loaded on first use, but needs this before the application exists.
-int& AfterEarlyAttributes(int& argc) {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    return argc;
-}
-
-} // namespace
-
-TApplication::TApplication(int& argc, char** argv) : QApplication(AfterEarlyAttributes(argc), argv) {
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     InstallFontSubstitutes();
     auto* german = new QTranslator(this);
     if (german->load("qtbase_de", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
