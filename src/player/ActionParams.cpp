@@ -1,7 +1,6 @@
 #include "player/ActionParams.h"
 
 #include "foundation/files/PathText.h"
-#include "menu/model/ContentNode.h"
 #include "menu/model/PageReference.h"
 #include "menu/model/RvfString.h"
 #include "menu/objects/JixObject.h"
@@ -9,11 +8,6 @@
 #include "player/actions/ReservedWords.h"
 
 namespace {
-
-QString RawFieldValue(const TJixFieldList& fields, const TContentNode* entry, const QString& fieldName) {
-    const int index = entry && !fieldName.isEmpty() ? fields.IndexOfName(fieldName) : -1;
-    return index < 0 ? QString() : entry->Data.FieldsData.value(fields.GetItem(index)->DataIdx);
-}
 
 bool HasMessageText(const QString& value) {
     const std::optional<TRVFString> formatted = StripRVFStringHeader(value);
@@ -29,7 +23,7 @@ const TJixInfo* GetJixInfoOf(const QObject* object) {
 
 TActionParams ResolveActionParams(const TOpenMenu& menu, const TContentNode* entry, const TJixInfo& info) {
     const auto resolve = [&](int number) {
-        const QString value = RawFieldValue(menu.Project.Fields, entry, info.ParamField(number));
+        const QString value = menu.RawFieldValue(info.ParamField(number), entry).value_or(QString());
         return value.isEmpty() ? info.Param(number) : value;
     };
     return {resolve(1), resolve(2), resolve(3), resolve(4)};

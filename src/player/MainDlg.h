@@ -48,7 +48,7 @@ private:
     TOpenMenu FMenu;
     TSingleInstance FInstance;
     TFieldValues FFields{FMenu};
-    TLongToolTips FToolTips{FMenu, FFields};
+    TLongToolTips FToolTips{FMenu};
     TEntryDisplay FDisplay{FMenu, FFields, FToolTips};
     TTreeSearch FSearch{FMenu, FFields};
     TActionExecutor FExecutor{FMenu, *this};

@@ -47,6 +47,18 @@ TContentNode* TOpenMenu::EntryOf(const QObject* object) const {
     return TreeIsFromFile ? FocusedNode() : nullptr;
 }
 
+const TJixField* TOpenMenu::FindField(const QString& name) const {
+    const int index = name.isEmpty() ? -1 : Project.Fields.IndexOfName(name);
+    return index < 0 ? nullptr : Project.Fields.GetItem(index);
+}
+
+std::optional<QString> TOpenMenu::RawFieldValue(const QString& fieldName, const TContentNode* entry) const {
+    const TJixField* field = FindField(fieldName);
+    if (!entry || !field || field->DataIdx < 0)
+        return std::nullopt;
+    return entry->Data.FieldsData.value(field->DataIdx);
+}
+
 QString TOpenMenu::DestPath() const {
     const int index = Options.DestPathIdx;
     QString folder;

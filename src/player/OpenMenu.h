@@ -34,6 +34,12 @@ public:
     /// The entry that an object acts on: a repeated button's own, else the focused one of the design's tree.
     TContentNode* EntryOf(const QObject* object) const;
 
+    /// Null for a name that no field of the project has.
+    const TJixField* FindField(const QString& name) const;
+
+    /// As stored. None without an entry, and for a field that the project does not have.
+    std::optional<QString> RawFieldValue(const QString& fieldName, const TContentNode* entry) const;
+
     /// The player's own settings file.
     QString IniName() const { return Paths.IniName(); }
 

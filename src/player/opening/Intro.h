@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class TOpenMenu;
 struct TIntroStep;
 struct TProjectOptions;

@@ -2,6 +2,8 @@
 
 #include "menu/model/ProjectReader.h"
 
+#include <optional>
+
 class TOpenMenu;
 
 // The steps from the start of the player to an open project. Each tells the user why it has failed.

@@ -174,7 +174,7 @@ void TEntryDisplay::LoadImage(TJixImage& image, const QString& value) {
 }
 
 void TEntryDisplay::ShowMemo(TJixMemo& memo, TContentNode& entry) {
-    SetMemoText(memo, FFields.GetRawValue(memo.JixTextField(), &entry).value_or(QString()));
+    SetMemoText(memo, FMenu.RawFieldValue(memo.JixTextField(), &entry).value_or(QString()));
     const QString file = FFields.GetFieldValue(memo.JixTextFileField(), &entry).value_or(memo.JixTextFile());
     LoadMemoTextFile(memo, FMenu.MenuDir, file);
 }

@@ -18,15 +18,8 @@ void TFieldValues::OpenTagFile() {
         FTagIni.emplace(CombinePath(FMenu.MenuDir, FMenu.Options.eTagIni));
 }
 
-std::optional<QString> TFieldValues::GetRawValue(const QString& fieldName, const TContentNode* entry) const {
-    const TJixField* field = FindField(fieldName);
-    if (!entry || !field || field->DataIdx < 0)
-        return std::nullopt;
-    return entry->Data.FieldsData.value(field->DataIdx);
-}
-
 std::optional<QString> TFieldValues::GetFieldValue(const QString& fieldName, TContentNode* entry) {
-    const TJixField* field = FindField(fieldName);
+    const TJixField* field = FMenu.FindField(fieldName);
     return entry && field ? GetFieldValue(*field, *entry) : std::nullopt;
 }
 
@@ -42,13 +35,8 @@ std::optional<QString> TFieldValues::GetFieldValue(const TJixField& field, TCont
 }
 
 bool TFieldValues::IsTreeIconField(const QString& fieldName) const {
-    const TJixField* field = FindField(fieldName);
+    const TJixField* field = FMenu.FindField(fieldName);
     return field && field->DataIdx == FMenu.Project.Fields.TreeIconFieldDataIdx();
-}
-
-const TJixField* TFieldValues::FindField(const QString& name) const {
-    const int index = name.isEmpty() ? -1 : FMenu.Project.Fields.IndexOfName(name);
-    return index < 0 ? nullptr : FMenu.Project.Fields.GetItem(index);
 }
 
 QString TFieldValues::PlainTextOf(const QString& value) {

@@ -19,17 +19,14 @@ public:
     /// From now on tags are replaced from the project's tag file, when it has one.
     void OpenTagFile();
 
-    /// As stored. None without an entry, and for a field that the project does not have.
-    std::optional<QString> GetRawValue(const QString& fieldName, const TContentNode* entry) const;
-
     /// Formatted text becomes plain text. In any other value the tags are replaced, in the entry too.
+    /// None without an entry, and for a field that the project does not have.
     std::optional<QString> GetFieldValue(const QString& fieldName, TContentNode* entry);
     std::optional<QString> GetFieldValue(const TJixField& field, TContentNode& entry);
 
     bool IsTreeIconField(const QString& fieldName) const;
 
 private:
-    const TJixField* FindField(const QString& name) const;
     QString PlainTextOf(const QString& value);
 
     const TOpenMenu& FMenu;

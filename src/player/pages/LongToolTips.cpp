@@ -3,7 +3,6 @@
 #include "menu/model/RvfString.h"
 #include "menu/objects/JixMemo.h"
 #include "player/OpenMenu.h"
-#include "player/pages/FieldValues.h"
 #include "player/pages/MemoTexts.h"
 #include "toolkit/text/Format.h"
 
@@ -43,7 +42,7 @@ void TLongToolTips::ShowLongToolTip(const TJixInfo& info, const TContentNode* en
 
 QString TLongToolTips::ToolTipOf(const TJixInfo& info, const TContentNode* entry) const {
     if (const QString& field = info.JixToolTipField; !field.isEmpty() && entry)
-        return FFields.GetRawValue(field, entry)
+        return FMenu.RawFieldValue(field, entry)
             .value_or(Format("FEHLER: ToolTip-Feld \"%s\" existiert nicht!", field));
     return info.JixToolTipLong.isEmpty() ? QString() : ToRVFString(info.JixToolTipLong);
 }

@@ -4,7 +4,6 @@
 #include <QPointer>
 
 class TContentNode;
-class TFieldValues;
 class TJixMemo;
 class TJixObject;
 class TOpenMenu;
@@ -13,7 +12,7 @@ struct TJixInfo;
 /// Shows the long tool tips of objects and entries in the formatted text that the design sets aside for them.
 class TLongToolTips : public QObject {
 public:
-    TLongToolTips(const TOpenMenu& menu, const TFieldValues& fields) : FMenu(menu), FFields(fields) {}
+    explicit TLongToolTips(const TOpenMenu& menu) : FMenu(menu) {}
 
     /// Once the project is open. The standard tool tip shows at once.
     void Start();
@@ -34,7 +33,6 @@ private:
     void MouseLeft(const TJixObject& object);
 
     const TOpenMenu& FMenu;
-    const TFieldValues& FFields;
     QPointer<TJixMemo> FToolTipCtrl;
     bool FUseMoveToolTip = false;
     int FUseStdToolTip = sttNone;
