@@ -58,7 +58,7 @@ void TActionExecutor::Click(const TJixInfo& info, TControl* sender) {
     TContentNode* entry = FMenu.EntryOf(sender);
     const TActionParams params = ResolveActionParams(FMenu, entry, info);
     emit OnLongToolTip(info, entry);
-    if (IsWebCommand(info.JixCommand))
+    if (IsCommandIn(info.JixCommand, coWebNavigate, coWebDesktopShortCut))
         RunWebCommand(FMenu, info.JixCommand, params);
     else
         RunCommand(info.JixCommand, params, sender);

@@ -12,6 +12,7 @@ namespace {
 TLoadResult Play() {
     const TStartup startup = TStartup::FromParams(ProgramDir());
     TMainDlg window(startup);
+    SetStandardDialogLanguage(window.Menu().TL.Value("StandardDialogLanguage"));
     if (HasParam("about")) {
         window.ShowAbout();
         return lrEnded;

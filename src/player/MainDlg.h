@@ -29,6 +29,7 @@ public:
     void ShowAbout() const;
 
     const TOpenMenu& Menu() const { return FMenu; }
+    const TActionExecutor& Executor() const { return FExecutor; }
 
 signals:
     void OnClosed();

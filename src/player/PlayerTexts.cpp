@@ -36,6 +36,7 @@ constexpr TGermanText Messages[] = {
     {"QYVExtractError", "Fehler beim Verarbeiten der Datei \"%s\"."},
     {"QYVDiskFull", "Der Zieldatentäger \"%s\" besitzt nicht ausreichend Speicherplatz. Vorgang abbrechen?"},
     {"About", "Info über..."},
+    {"StandardDialogLanguage", "de"},
 };
 
 constexpr TGermanText MenuCaptions[] = {

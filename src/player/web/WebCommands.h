@@ -5,9 +5,5 @@
 class TOpenMenu;
 struct TActionParams;
 
-constexpr bool IsWebCommand(TJixCommand command) {
-    return command >= coWebNavigate && command <= coWebDesktopShortCut;
-}
-
 /// Runs a web command on the browser that the first parameter names. Without such a browser nothing happens.
 void RunWebCommand(const TOpenMenu& menu, TJixCommand command, const TActionParams& params);

@@ -4,14 +4,13 @@
 #include "toolkit/ui/MessageDlg.h"
 
 #include <QLibraryInfo>
+#include <QPointer>
 #include <QThread>
 #include <QTranslator>
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     InstallFontSubstitutes();
-    auto* german = new QTranslator(this);
-    if (german->load("qtbase_de", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        installTranslator(german);
+    SetStandardDialogLanguage("de");
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
@@ -23,4 +22,12 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
         ShowError(QString::fromUtf8(error.what()));
         return true;
     }
+}
+
+void SetStandardDialogLanguage(const QString& language) {
+    static QPointer<QTranslator> translator;
+    delete translator;
+    translator = new QTranslator(qApp);
+    if (translator->load("qtbase_" + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
 }

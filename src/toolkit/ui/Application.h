@@ -10,3 +10,7 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 };
+
+/// The language of Qt's own texts, as in its file and print dialogs: "de", "it" and so on. Any that Qt has no
+/// translation for is English.
+void SetStandardDialogLanguage(const QString& language);
