@@ -4,6 +4,7 @@
 
 #include <QHelpEvent>
 #include <QMenuBar>
+#include <QPainter>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
