@@ -20,6 +20,8 @@ public:
     /// The root of the virtual drive that leads to this folder, if there is one; paths on it count as inside.
     QString VirtualDriveRoot;
 
+    bool Contains(const QString& path) const { return PathInside(path).has_value(); }
+
     /// The stored form of a chosen path. One from outside the folder loses its drive.
     QString GetRelativPath(const QString& path) const;
 

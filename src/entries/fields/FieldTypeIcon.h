@@ -1,0 +1,7 @@
+#pragma once
+
+#include "menu/model/JixField.h"
+
+#include <QIcon>
+
+QIcon FieldTypeIcon(TJixFieldType type);
