@@ -2,6 +2,7 @@
 
 #include "menu/controls/QivImage.h"
 #include "menu/model/JixTypes.h"
+#include "menu/objects/JixMemo.h"
 #include "menu/objects/JixPanel.h"
 #include "menu/objects/MenuClasses.h"
 #include "toolkit/components/ComponentStream.h"
@@ -103,6 +104,10 @@ QList<TControl*> TDesign::Objects() const {
     QList<TControl*> objects = ComponentsOf(FWindow);
     objects.removeIf([page = pEdMain()](TControl* control) { return control == page || !JixObjectOf(control); });
     return objects;
+}
+
+TJixMemo* TDesign::GetToolTipCtrl() const {
+    return FindComponent<TJixMemo>(FWindow, MakeObjectName(Options.ptWndToolTipCtrl));
 }
 
 void TDesign::UpdateWindowSize() {

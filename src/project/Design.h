@@ -8,6 +8,7 @@
 #include <memory>
 
 class TControl;
+class TJixMemo;
 class TJixPanel;
 class TQivImage;
 struct TReadHooks;
@@ -39,6 +40,9 @@ public:
 
     /// The menu objects at any depth, in the order of their creation.
     QList<TControl*> Objects() const;
+
+    /// The formatted text that shows the long tool tips; null when none is chosen.
+    TJixMemo* GetToolTipCtrl() const;
 
     /// Makes the window as large as the page with its margin on every side.
     void UpdateWindowSize();

@@ -19,8 +19,12 @@ using TSpinLimits = std::numeric_limits<qint16>;
 } // namespace
 
 void TPropInt::SetValue(int value) {
-    if ((!FUseMinMax || IsInRange(value, FMin, FMax)) && (!OnCheckValue || OnCheckValue(value)))
-        FValue = value;
+    const bool accepted = (!FUseMinMax || IsInRange(value, FMin, FMax)) && (!OnCheckValue || OnCheckValue(value));
+    LoadValue(accepted ? value : FValue);
+}
+
+void TPropInt::LoadValue(int value) {
+    FValue = value;
     ShowInEditor(Edit(), DisplayText());
     update();
 }

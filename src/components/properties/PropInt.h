@@ -14,6 +14,8 @@ public:
     int Value() const { return FValue; }
     /// A value outside the limits, or one that OnCheckValue refuses, leaves the old one.
     void SetValue(int value);
+    /// The way to load the row from an object: any value is shown as it is.
+    void LoadValue(int value);
 
     /// A value beyond a new limit becomes that limit.
     STORED_PROPERTY(int, Min, 0, ApplyLimits())

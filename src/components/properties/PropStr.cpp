@@ -23,8 +23,11 @@ TPropStr::TPropStr(const QString& caption, QWidget* parent) : TPropMain(caption,
 
 void TPropStr::SetValue(const QString& value) {
     const QString cut = MaxLength > 0 ? value.left(MaxLength) : value;
-    if (!OnCheckValue || OnCheckValue(cut))
-        FValue = cut;
+    LoadValue(!OnCheckValue || OnCheckValue(cut) ? cut : FValue);
+}
+
+void TPropStr::LoadValue(const QString& value) {
+    FValue = value;
     ShowValue();
 }
 

@@ -17,6 +17,8 @@ public:
     QString Value() const { return FValue; }
     /// Cuts the text to MaxLength. One that OnCheckValue refuses leaves the old one.
     void SetValue(const QString& value);
+    /// The way to load the row from an object: any text is shown as it is.
+    void LoadValue(const QString& value);
 
     /// Shown in place of every value but the empty one. The row then takes no typed text.
     STORED_PROPERTY(QString, ValueNonEmpty, {}, ShowValue())

@@ -45,10 +45,23 @@ void THookHelpSystem::ShowContext(int context) {
     ShowTopic(contexts.ReadString("Contexts", QString::number(context), StartPage));
 }
 
+QString THookHelpSystem::PageOf(const QString& topic) const {
+    return CombinePath(FFolder, topic.section(u'#', 0, 0));
+}
+
+QUrl THookHelpSystem::AddressOf(const QString& topic) const {
+    if (!FileExists(PageOf(topic)))
+        return {};
+    QUrl address = QUrl::fromLocalFile(ResolvePath(PageOf(topic)));
+    if (topic.contains(u'#'))
+        address.setFragment(topic.section(u'#', 1));
+    return address;
+}
+
 void THookHelpSystem::ShowTopic(const QString& topic) {
-    const QString page = CombinePath(FFolder, topic.section(u'#', 0, 0));
-    if (!FileExists(page)) {
-        ShowError(Format("Die Hilfe-Datei \"%s\" wurde nicht gefunden!", page));
+    const QUrl address = AddressOf(topic);
+    if (address.isEmpty()) {
+        ShowError(Format("Die Hilfe-Datei \"%s\" wurde nicht gefunden!", PageOf(topic)));
         return;
     }
 
@@ -59,9 +72,6 @@ void THookHelpSystem::ShowTopic(const QString& topic) {
     else if (FWindow->parentWidget() != owner)
         FWindow->setParent(owner, FWindow->windowFlags());
 
-    QUrl address = QUrl::fromLocalFile(ResolvePath(page));
-    if (topic.contains(u'#'))
-        address.setFragment(topic.section(u'#', 1));
     FBrowser->setSource(address);
     FWindow->show();
     FWindow->raise();

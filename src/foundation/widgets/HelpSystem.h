@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QUrl>
 
 class QDialog;
 class QDialogButtonBox;
@@ -23,10 +24,14 @@ public:
     void ShowContents();
     /// `topic` is a page within the folder, and may end with "#" and an anchor.
     void ShowTopic(const QString& topic);
+    /// For a browser of one's own; empty when the topic's page is missing.
+    QUrl AddressOf(const QString& topic) const;
+
     /// A number without a page gives the contents.
     void ShowContext(int context);
 
 private:
+    QString PageOf(const QString& topic) const;
     void BuildWindow(QWidget* owner);
 
     QString FFolder;
