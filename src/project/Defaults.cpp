@@ -40,7 +40,7 @@ constexpr TDefaultField DefaultFields[] = {
 };
 
 constexpr const char* TreeIconNames[] = {
-    "mimetypes/22/text-x-generic",
+    "mimetypes/32/text-x-generic",
     "places/32/folder-yellow",
     "places/32/folder-blue",
     "places/32/folder-green",

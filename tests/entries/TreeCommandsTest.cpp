@@ -66,6 +66,21 @@ TEST_F(TreeCommands, DeleteAsksAndMovesTheFocus) {
     }
 }
 
+TEST_F(TreeCommands, DeleteKeysBelongToTheInputThatHasTheFocus) {
+    Build("word");
+    Entries.ShowNode(Node("word"), 0);
+    ASSERT_TRUE(Eventually([this] { return Input("Titel").hasFocus(); }));
+    const TScriptedMessages messages({mrNo, mrNo});
+    Input("Titel").eValue().home(false);
+    QTest::keyClick(&Input("Titel").eValue(), Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(Input("Titel").Value(), "");
+
+    View.setFocus();
+    QTest::keyClick(&View, Qt::Key_Delete);
+    QTest::keyClick(&View, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_THAT(messages.Shown, SizeIs(2));
+}
+
 TEST_F(TreeCommands, NavigationEntersCollapsedCategories) {
     Build("A( a ) b");
     Run("acTreeCollapse");

@@ -116,6 +116,11 @@ void TEditExtList::SetStyle(TStyle style) {
     Resize();
 }
 
+void TEditExtList::SetDropDownCount(int count) {
+    FCombo->setMaxVisibleItems(count);
+    FCombo->setStyleSheet("QComboBox { combobox-popup: 0 }"); // A list in the style of a menu would show all.
+}
+
 void TEditExtList::CorrectHeight(int realHeight) {
     FEditHeight = realHeight;
     Resize();

@@ -31,7 +31,7 @@ public:
 
     TStyle Style() const { return FStyle; }
     void SetStyle(TStyle style);
-    void SetDropDownCount(int count) { FCombo->setMaxVisibleItems(count); }
+    void SetDropDownCount(int count);
 
     /// Gives the box another height than its natural one.
     void CorrectHeight(int realHeight);

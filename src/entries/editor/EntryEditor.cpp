@@ -232,8 +232,10 @@ void TEntryEditor::WriteModifiedInputs() {
 
 bool TEntryEditor::FinishEdit() {
     FView.EndEditNode();
-    if (IsEditPending())
-        FAutoPost->isChecked() ? Post() : Cancel();
+    if (IsEditPending() && FAutoPost->isChecked())
+        Post();
+    else if (IsEditPending())
+        Cancel();
     return !IsEditPending();
 }
 

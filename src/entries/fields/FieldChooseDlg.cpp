@@ -7,12 +7,12 @@
 #include "foundation/widgets/SizeGrip.h"
 #include "project/EditorContext.h"
 #include "toolkit/text/Format.h"
-#include "toolkit/ui/Icons.h"
 
 #include <QBoxLayout>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QScreen>
+#include <QStyle>
 
 namespace {
 
@@ -26,7 +26,7 @@ constexpr int WarningIconSide = 16;
 
 QWidget* CreateMissingWarning() {
     auto* icon = new QLabel;
-    icon->setPixmap(Icon("status/22/dialog-warning").pixmap(WarningIconSide));
+    icon->setPixmap(icon->style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(WarningIconSide));
     auto* warning = new QWidget;
     warning->setObjectName("pFieldMissing");
     auto* row = new QHBoxLayout(warning);
@@ -98,6 +98,7 @@ void TFieldChooseDlg::FillList() {
     for (const auto& field : FContext.Project.Fields) {
         auto* row = new QTreeWidgetItem(FList, {field->Caption, field->Name, field->Help});
         row->setIcon(CaptionColumn, FieldTypeIcon(field->FieldType));
+        row->setToolTip(HelpColumn, field->Help.toHtmlEscaped().prepend("<qt>"));
     }
     FList->resizeColumnToContents(CaptionColumn);
     FList->resizeColumnToContents(NameColumn);

@@ -15,6 +15,8 @@ namespace {
 constexpr int DropExpandDelayMs = 700;
 /// A drop on the upper or lower part of a row, each one in this many, goes beside its node.
 constexpr int RowEdgeParts = 4;
+/// The picture trails the pointer, so that it does not hide the mark of the drop place.
+constexpr QPoint DragPictureHotSpot(-16, -16);
 
 /// Reports a caption that the author has changed, together with its node: the focus may have moved on by then.
 class TCaptionDelegate : public QStyledItemDelegate {
@@ -139,6 +141,7 @@ void TEntryTreeView::startDrag(Qt::DropActions /*supportedActions*/) {
     auto* drag = new QDrag(this);
     drag->setMimeData(data);
     drag->setPixmap(viewport()->grab(visualRect(currentIndex())));
+    drag->setHotSpot(DragPictureHotSpot);
     drag->exec(Qt::MoveAction);
 }
 
