@@ -20,5 +20,8 @@ set(LUMID_CONTACT_DATA_URL "" CACHE STRING "File with the current contact data f
 set(LUMID_FEEDBACK_URL "" CACHE STRING "Feedback page, with one %s for the program identifier")
 set(LUMID_THESAURUS_URL "" CACHE STRING "Page from which a thesaurus can be downloaded")
 set(LUMID_DICTIONARIES_URL "" CACHE STRING "Page about downloading and editing dictionaries")
+set(LUMID_VERSION_FILE_URL "" CACHE STRING "Version file of the update check")
+set(LUMID_DOWNLOAD_URL "" CACHE STRING "Download page of a new version; ##PROG## stands for the program identifier")
+set(LUMID_CHANGES_URL "" CACHE STRING "Page that lists the changes; ##PROG## stands for the program identifier")
 
 configure_file("${CMAKE_CURRENT_LIST_DIR}/BuildSettings.h.in" "${PROJECT_BINARY_DIR}/generated/toolkit/BuildSettings.h" @ONLY)

@@ -33,6 +33,8 @@ public:
     /// The folder of `current`, a stored value too, is offered as a favourite. The caller marks the project unsaved.
     std::optional<QString> ChooseProjectFile(const QString& filter, const QString& current = {});
     std::optional<QString> ChooseProjectPicture(const QString& current = {});
+    /// The same in a copy of one of the two.
+    std::optional<QString> Choose(TQivOpenDlg& dialog, const QString& current) const;
 
     /// Makes the project folder the dialog's only fixed favourite, and where it starts the first time.
     void OfferProjectFolder(TQivOpenDlg& dialog) const;
@@ -59,5 +61,4 @@ signals:
 private:
     void SetUpDialogs();
     void SetUpOpenDlg(TQivOpenDlg& dialog, const QString& section);
-    std::optional<QString> Choose(TQivOpenDlg& dialog, const QString& current) const;
 };
