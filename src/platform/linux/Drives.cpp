@@ -8,11 +8,29 @@
 
 // A virtual drive is a link named by its letter. C stands for the real file system.
 
-QString GetDriveLetters() {
+namespace {
+
+constexpr QChar RealDrive = u'C';
+
+/// Empty for a letter that cannot be a virtual drive.
+QString LinkOf(QChar letter) {
+    letter = letter.toUpper();
+    if (letter < u'A' || letter > u'Z' || letter == RealDrive)
+        return {};
     const QString folder = RuntimeFolder("drives");
+    return folder.isEmpty() ? QString() : folder + letter;
+}
+
+bool IsVirtualDrive(QChar letter) {
+    return QFileInfo(LinkOf(letter)).isSymLink();
+}
+
+} // namespace
+
+QString GetDriveLetters() {
     QString letters;
-    for (char letter = 'A'; letter <= 'Z'; ++letter) {
-        if (letter == 'C' || (!folder.isEmpty() && QFileInfo(folder + letter).isSymLink()))
+    for (char16_t letter = u'A'; letter <= u'Z'; ++letter) {
+        if (letter == RealDrive || IsVirtualDrive(letter))
             letters += letter;
     }
     return letters;
@@ -21,4 +39,21 @@ QString GetDriveLetters() {
 QString DriveRootOf(const QString& folder) {
     const QStorageInfo volume(ResolvePath(folder));
     return !volume.isValid() || volume.isRoot() ? folder : volume.rootPath();
+}
+
+QString DriveRoot(QChar letter) {
+    return LinkOf(letter) + u'/';
+}
+
+bool DefineVirtualDrive(QChar letter, const QString& folder) {
+    const QString link = LinkOf(letter);
+    return !link.isEmpty() && !folder.isEmpty() && QFile::link(QFileInfo(ResolvePath(folder)).absoluteFilePath(), link);
+}
+
+bool RemoveVirtualDrive(QChar letter) {
+    return IsVirtualDrive(letter) && QFile::remove(LinkOf(letter));
+}
+
+QString GetVirtualDriveTarget(QChar letter) {
+    return QFileInfo(LinkOf(letter)).symLinkTarget();
 }

@@ -1,13 +1,15 @@
 #include "platform/Paths.h"
 
+#include "platform/ListingCache.h"
+
 #include <QFile>
+#include <QHash>
 #include <QStringList>
 
 #include <dirent.h>
 #include <sys/stat.h>
 
 #include <memory>
-#include <optional>
 
 namespace {
 
@@ -16,17 +18,32 @@ bool Exists(const QString& path) {
     return lstat(QFile::encodeName(path).constData(), &status) == 0;
 }
 
+/// The names in a folder by their case-folded form.
+using TSpellings = QHash<QString, QString>;
+
+thread_local int CacheDepth = 0;
+thread_local QHash<QString, TSpellings> CachedFolders;
+
 /// Of several spellings the smallest wins, so that the answer does not depend on the order on the disk.
-std::optional<QString> FindIgnoringCase(const QString& folder, const QString& name) {
+TSpellings ListSpellings(const QString& folder) {
     const std::unique_ptr<DIR, int (*)(DIR*)> listing(
         opendir(folder.isEmpty() ? "." : QFile::encodeName(folder).constData()), closedir);
-    std::optional<QString> found;
+    TSpellings spellings;
     while (const dirent* entry = listing ? readdir(listing.get()) : nullptr) {
-        const QString candidate = QFile::decodeName(entry->d_name);
-        if (candidate.compare(name, Qt::CaseInsensitive) == 0 && (!found || candidate < *found))
-            found = candidate;
+        const QString name = QFile::decodeName(entry->d_name);
+        QString& best = spellings[name.toCaseFolded()];
+        if (best.isEmpty() || name < best)
+            best = name;
     }
-    return found;
+    return spellings;
+}
+
+TSpellings SpellingsIn(const QString& folder) {
+    if (CacheDepth == 0)
+        return ListSpellings(folder);
+    if (!CachedFolders.contains(folder))
+        CachedFolders.insert(folder, ListSpellings(folder));
+    return CachedFolders.value(folder);
 }
 
 } // namespace
@@ -47,9 +64,18 @@ QString ResolvePath(const QString& path) {
     QString resolved;
     for (const QString& name : native.split(u'/')) {
         const bool asWritten = name.isEmpty() || Exists(resolved + name);
-        resolved += asWritten ? name : FindIgnoringCase(resolved, name).value_or(name);
+        resolved += asWritten ? name : SpellingsIn(resolved).value(name.toCaseFolded(), name);
         resolved += u'/';
     }
     resolved.chop(1);
     return resolved;
+}
+
+TListingCache::TListingCache() {
+    ++CacheDepth;
+}
+
+TListingCache::~TListingCache() {
+    if (--CacheDepth == 0)
+        CachedFolders.clear();
 }

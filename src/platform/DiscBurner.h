@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// The system's own way of burning a disc. Nothing here throws.
+
+/// Nothing when the system knows no recorder.
+std::optional<QString> GetRecorderDrive();
+
+/// Opens the burning wizard on the staging folder, "%CDBURN_AREA%". Without a recorder it only returns false.
+bool BurnWithWindows();

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QtGlobal>
+
+/// To find a name in another letter case, or to learn that there is none, ResolvePath may have to list a folder.
+/// While one of these lives, it does so only once for each folder. Put one around a loop that looks up many files
+/// and creates none.
+class [[nodiscard]] TListingCache {
+public:
+    TListingCache();
+    ~TListingCache();
+    Q_DISABLE_COPY_MOVE(TListingCache)
+};
