@@ -1,4 +1,4 @@
-# Compiles the Breeze icons that data/icons.txt names into a library, as ":/icons/<name>.svg".
+# Compiles the icons that data/icons.txt names, our own and those of Breeze, into a library, as ":/icons/<name>.svg".
 
 function(lumid_add_icons target)
     find_path(BREEZE_DIR index.theme PATH_SUFFIXES share/icons/breeze NO_CMAKE_FIND_ROOT_PATH REQUIRED)
@@ -10,7 +10,8 @@ function(lumid_add_icons target)
     set(entries "")
     foreach(name IN LISTS names)
         unset(icon)
-        find_file(icon "${name}.svg" PATHS "${BREEZE_DIR}" NO_DEFAULT_PATH NO_CACHE NO_CMAKE_FIND_ROOT_PATH
+        find_file(icon "${name}.svg" PATHS "${PROJECT_SOURCE_DIR}/data" "${BREEZE_DIR}"
+            NO_DEFAULT_PATH NO_CACHE NO_CMAKE_FIND_ROOT_PATH
             PATH_SUFFIXES . actions/16 actions/22 places/16 status/16 status/22 devices/16 mimetypes/16 emblems/16
                           apps/16 apps/48 preferences/32 categories/32 status/64)
         if(NOT icon)

@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     const TApplication application(argc, argv);
     FixFormatSettings();
     QApplication::setApplicationName("Vantrelo Lumid Reader");
-    QApplication::setWindowIcon(Icon("mimetypes/22/application-x-cd-image"));
+    QApplication::setWindowIcon(Icon("programs/player"));
     QApplication::setQuitOnLastWindowClosed(false);
 
     TLoadResult result = lrEnded;

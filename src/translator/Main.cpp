@@ -7,7 +7,7 @@
 int main(int argc, char** argv) {
     const TApplication application(argc, argv);
     QApplication::setApplicationName("Vantrelo Translator");
-    QApplication::setWindowIcon(Icon("preferences-desktop-locale"));
+    QApplication::setWindowIcon(Icon("programs/translator"));
     try {
         TMainDlg window;
         window.Start();
