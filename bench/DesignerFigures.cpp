@@ -1,4 +1,5 @@
 #include "Figure.h"
+#include "designer/inspector/Inspector.h"
 #include "designer/surface/DesignSurface.h"
 #include "menu/objects/JixPanel.h"
 #include "project/EditorContext.h"
@@ -27,6 +28,7 @@ public:
             FSurface.Handles().SetBoundsChildren({corner, Cell - QSize(8, 8)});
         }
         FSurface.resize(Page().size() + Cell);
+        FInspector.show();
         FSurface.show();
         std::ignore = QTest::qWaitForWindowExposed(&FSurface);
     }
@@ -59,6 +61,7 @@ private:
 
     TEditorContext FContext;
     TDesignSurface FSurface{FContext};
+    TInspector FInspector{FContext, FSurface};
 };
 
 TComparison Compare(double (TFilledPage::*time)()) {

@@ -19,6 +19,7 @@ public:
     ~THookHelpSystem();
 
     QString Folder() const { return FFolder; }
+    void SetFolder(const QString& folder) { FFolder = folder; }
 
     /// A page that is missing is reported in an error box.
     void ShowContents();
