@@ -1,50 +1,26 @@
 #include "publishing/DialogParts.h"
 
 #include "foundation/widgets/HelpSystem.h"
-#include "toolkit/Exception.h"
-#include "toolkit/ui/MessageDlg.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QLabel>
-#include <QPushButton>
 #include <QToolButton>
 
 namespace {
 
 constexpr int NoteMargin = 8;
 
-void SetUp(QAbstractButton& button, const char* name, const QString& caption, std::function<void()> onClick) {
-    button.setObjectName(name);
-    button.setText(caption);
-    QObject::connect(&button, &QAbstractButton::clicked, [onClick = std::move(onClick)] {
-        try {
-            onClick();
-        } catch (const Exception& error) {
-            ShowError(error.Message());
-        }
-    });
-}
-
 } // namespace
 
-QPushButton* NewButton(const char* name, const QString& caption, std::function<void()> onClick) {
-    auto* button = new QPushButton;
-    button->setAutoDefault(false);
-    SetUp(*button, name, caption, std::move(onClick));
+QAbstractButton* SmallButton(const QString& name, const QString& caption, const std::function<void()>& onClick) {
+    auto* button = Named(name, new QToolButton);
+    button->setText(caption);
+    QObject::connect(button, &QToolButton::clicked, button, onClick);
     return button;
 }
 
-QAbstractButton* NewSmallButton(const char* name, const QString& caption, std::function<void()> onClick) {
-    auto* button = new QToolButton;
-    SetUp(*button, name, caption, std::move(onClick));
-    return button;
-}
-
-QLabel* NewNote(const QString& text) {
-    auto* note = new QLabel(text);
-    note->setTextFormat(Qt::PlainText);
-    note->setWordWrap(true);
+QLabel* InfoPanel(const QString& text) {
+    QLabel* note = Note(text);
     note->setMargin(NoteMargin);
     note->setFrameShape(QFrame::StyledPanel);
     note->setBackgroundRole(QPalette::ToolTipBase);
@@ -53,7 +29,7 @@ QLabel* NewNote(const QString& text) {
     return note;
 }
 
-QDialogButtonBox* NewCloseButtons(QDialog& dialog) {
+QDialogButtonBox* CloseButtons(QDialog& dialog) {
     auto* buttons = new QDialogButtonBox;
     buttons->addButton("Schließen", QDialogButtonBox::RejectRole)->setObjectName("btnClose");
     if (HelpContextOf(dialog) != 0)

@@ -1,24 +1,17 @@
 #pragma once
 
-#include <QString>
+#include "publishing/options/Layouts.h"
 
-#include <functional>
-
-class QAbstractButton;
 class QDialog;
 class QDialogButtonBox;
-class QLabel;
-class QPushButton;
 
-// What the dialogs around a release are made of.
+// What the dialogs around a release need besides the words of Layouts.h.
 
-/// Enter does not press it. An exception from `onClick` ends in an error box.
-QPushButton* NewButton(const char* name, const QString& caption, std::function<void()> onClick);
-/// The same, only as wide as its caption.
-QAbstractButton* NewSmallButton(const char* name, const QString& caption, std::function<void()> onClick);
+/// Only as wide as its caption.
+QAbstractButton* SmallButton(const QString& name, const QString& caption, const std::function<void()>& onClick);
 
-/// A framed explanation that wraps.
-QLabel* NewNote(const QString& text);
+/// A note in a frame of its own.
+QLabel* InfoPanel(const QString& text);
 
 /// "Schließen", and "Hilfe" when the dialog has a help context.
-QDialogButtonBox* NewCloseButtons(QDialog& dialog);
+QDialogButtonBox* CloseButtons(QDialog& dialog);

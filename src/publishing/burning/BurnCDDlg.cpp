@@ -13,17 +13,13 @@
 #include "toolkit/ui/FileDialog.h"
 #include "toolkit/ui/MessageDlg.h"
 
-#include <QBoxLayout>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDialogButtonBox>
-#include <QGroupBox>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMimeData>
-#include <QPushButton>
 
 namespace {
 
@@ -47,15 +43,13 @@ TBurnCDDlg::TBurnCDDlg(const QString& projectRoot, const TGormPathList& paths, Q
     path->setReadOnly(true);
 
     auto* commands = new QHBoxLayout;
-    commands->addWidget(
-        NewButton("btnFilesInClipBrd", "In Zwischenablage kopieren", [this] { CopyFilesToClipboard(); }));
-    commands->addWidget(NewButton("btnStartProgram", "CD-Brennprogramm starten...", [this] { StartProgram(); }));
-    commands->addWidget(NewButton("btnWizard", "CD mit Windows brennen...", [this] {
-        StageAndBurn(FProjectRoot, FPaths.ReplaceShellName("%CDBURN_AREA%"), this);
-    }));
+    commands->addWidget(Button("btnFilesInClipBrd", "In Zwischenablage kopieren", [this] { CopyFilesToClipboard(); }));
+    commands->addWidget(Button("btnStartProgram", "CD-Brennprogramm starten...", [this] { StartProgram(); }));
+    commands->addWidget(Button("btnWizard", "CD mit Windows brennen...",
+                               [this] { StageAndBurn(FProjectRoot, FPaths.ReplaceShellName("%CDBURN_AREA%"), this); }));
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(NewNote(
+    layout->addWidget(InfoPanel(
         "Das Projekt muss zuvor mit \"Erzeugen & Testen\" im Menü \"Projekt\" erzeugt worden sein.\n\n"
         "Brennen Sie alle hier gezeigten Ordner und Dateien direkt auf die CD, so dass sie auf der fertigen CD genau "
         "so aussehen. Mit \"In Zwischenablage kopieren\" können Sie sie mit Strg+V in ein Brennprogramm einfügen."));
@@ -63,7 +57,7 @@ TBurnCDDlg::TBurnCDDlg(const QString& projectRoot, const TGormPathList& paths, Q
     layout->addWidget(BuildFileList(), 1);
     layout->addWidget(BuildProgramGroup());
     layout->addLayout(commands);
-    layout->addWidget(NewCloseButtons(*this));
+    layout->addWidget(CloseButtons(*this));
     resize(StartSize);
 
     const TQivIni ini(paths.IniName());
@@ -100,7 +94,7 @@ QWidget* TBurnCDDlg::BuildProgramGroup() {
     auto* group = new QGroupBox(ProgramCaption);
     auto* grid = new QGridLayout(group);
     grid->addWidget(FProgram, 0, 0);
-    grid->addWidget(NewSmallButton("btnCDBurnProg", "...", [this] { ChooseProgram(); }), 0, 1);
+    grid->addWidget(SmallButton("btnCDBurnProg", "...", [this] { ChooseProgram(); }), 0, 1);
     grid->addWidget(FFilesInClipboard, 1, 0, 1, 2);
     return group;
 }

@@ -8,10 +8,8 @@
 #include "toolkit/text/Numbers.h"
 #include "toolkit/ui/WaitCursor.h"
 
-#include <QBoxLayout>
 #include <QDialogButtonBox>
 #include <QHeaderView>
-#include <QLabel>
 #include <QTreeWidget>
 
 namespace {
@@ -65,10 +63,10 @@ TProjectSizeDlg::TProjectSizeDlg(const QString& projectRoot, QString iniName, QW
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(FTotal);
     layout->addWidget(FMedia);
-    layout->addWidget(NewNote("Der tatsächlich freie Platz hängt vom verwendeten Rohling ab und schwankt je nach "
-                              "Hersteller leicht. Eine negative Zahl bedeutet, dass das Projekt mehr Platz braucht, "
-                              "als das Medium bietet."));
-    layout->addWidget(NewCloseButtons(*this));
+    layout->addWidget(InfoPanel("Der tatsächlich freie Platz hängt vom verwendeten Rohling ab und schwankt je nach "
+                                "Hersteller leicht. Eine negative Zahl bedeutet, dass das Projekt mehr Platz braucht, "
+                                "als das Medium bietet."));
+    layout->addWidget(CloseButtons(*this));
     CalcProjectSize(projectRoot);
 }
 

@@ -11,11 +11,8 @@
 #include "toolkit/ui/MessageDlg.h"
 
 #include <QApplication>
-#include <QBoxLayout>
 #include <QDialogButtonBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace {
 
@@ -35,12 +32,12 @@ TVirtDriveDlg::TVirtDriveDlg(TEditorContext& context, TVirtualDrive& drive, QWid
 
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->addWidget(NewNote("Ein virtuelles Laufwerk zeigt den Projektordner unter einem eigenen "
-                              "Laufwerksbuchstaben. So testen Sie Ihr Menü, als läge es schon auf der CD. Dabei wird "
-                              "keine Datei kopiert."));
+    layout->addWidget(InfoPanel("Ein virtuelles Laufwerk zeigt den Projektordner unter einem eigenen "
+                                "Laufwerksbuchstaben. So testen Sie Ihr Menü, als läge es schon auf der CD. Dabei wird "
+                                "keine Datei kopiert."));
     layout->addLayout(BuildLetterRow());
     layout->addLayout(BuildCommands());
-    layout->addWidget(NewCloseButtons(*this));
+    layout->addWidget(CloseButtons(*this));
 
     if (drive.Letter().isNull())
         Search();
@@ -64,21 +61,21 @@ QLayout* TVirtDriveDlg::BuildLetterRow() {
     label->setBuddy(FLetter);
     auto* row = new QHBoxLayout;
     row->addWidget(label, 1);
-    row->addWidget(NewSmallButton("btnLetterPrev", "<", [this] { Step(-1); }));
+    row->addWidget(SmallButton("btnLetterPrev", "<", [this] { Step(-1); }));
     row->addWidget(FLetter);
-    row->addWidget(NewSmallButton("btnLetterNext", ">", [this] { Step(1); }));
-    row->addWidget(NewButton("btnSearch", "&Suchen", [this] { Search(); }));
+    row->addWidget(SmallButton("btnLetterNext", ">", [this] { Step(1); }));
+    row->addWidget(Button("btnSearch", "&Suchen", [this] { Search(); }));
     return row;
 }
 
 QLayout* TVirtDriveDlg::BuildCommands() {
     auto* grid = new QGridLayout;
-    grid->addWidget(NewButton("btnNew", "Laufwerk &erstellen", [this] { Create(); }), 0, 0);
-    grid->addWidget(NewButton("btnDel", "Laufwerk ent&fernen", [this] { Remove(); }), 0, 1);
-    grid->addWidget(NewButton("btnExplore", "Laufwerk &anzeigen", [this] { Explore(); }), 0, 2);
-    grid->addWidget(NewButton("btnAutoCreate", "Autom. anlegen", [this] { FContext.Actions["acEinst"]->trigger(); }), 1,
+    grid->addWidget(Button("btnNew", "Laufwerk &erstellen", [this] { Create(); }), 0, 0);
+    grid->addWidget(Button("btnDel", "Laufwerk ent&fernen", [this] { Remove(); }), 0, 1);
+    grid->addWidget(Button("btnExplore", "Laufwerk &anzeigen", [this] { Explore(); }), 0, 2);
+    grid->addWidget(Button("btnAutoCreate", "Autom. anlegen", [this] { FContext.Actions["acEinst"]->trigger(); }), 1,
                     0);
-    grid->addWidget(NewButton("btnDelAll", "Alle entfernen", [this] { RemoveAll(); }), 1, 1);
+    grid->addWidget(Button("btnDelAll", "Alle entfernen", [this] { RemoveAll(); }), 1, 1);
     return grid;
 }
 

@@ -1,0 +1,31 @@
+#include "Figure.h"
+#include "project/Project.h"
+#include "publishing/release/ProjectCheck.h"
+#include "support/TempDir.h"
+
+namespace {
+
+/// The hard case: all files lie in one folder, each entry names one in another letter case, and one that is missing.
+double CheckingTime(int entries) {
+    const TTempDir folder;
+    TProject project;
+    project.SetFileName(folder / "large.jix");
+    project.Design.Reset();
+    for (const int index : {0, 1}) {
+        project.Fields.Add(std::make_unique<TJixField>(
+            TJixField{.Name = QString("Datei%1").arg(index), .FieldType = cftFile, .DataIdx = index}));
+    }
+    const TNodeSchema schema = project.Schema();
+    for (int entry = 0; entry < entries; ++entry) {
+        folder.Write(QString("Data/Bild%1.png").arg(entry));
+        AddContentNode(project.Tree, schema,
+                       {.Values = {QString("data\\bild%1.png").arg(entry), QString("Data\\Weg%1.png").arg(entry)}});
+    }
+    return BestTime([&] { CheckProject(project, folder.Path(), {}); }, 3);
+}
+
+const TFigure Growth("Release check: ten times the entries", 12, [] {
+    return TComparison{CheckingTime(50'000), CheckingTime(5'000)};
+});
+
+} // namespace
