@@ -94,7 +94,7 @@ QWidget* VideoGroup(TOptionInputs& in) {
 
 QLayout* IntroPage(TOptionInputs& in) {
     return Halves({
-        Column({OrderGroup(in), VideoGroup(in), Stretch}),
-        Column({TextGroup(in), PictureGroup(in), Group("Intro Programm", {in.File(&O::eIntroExeFile)})}),
+        Column({OrderGroup(in), VideoGroup(in), Group("Intro Programm", {in.File(&O::eIntroExeFile)}), Stretch}),
+        Column({TextGroup(in), PictureGroup(in)}),
     });
 }

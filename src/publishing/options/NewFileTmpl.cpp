@@ -41,7 +41,7 @@ void ShowDescription(QTextEdit& view, const QString& description) {
     bullet.setName("info");
     bullet.setVerticalAlignment(QTextCharFormat::AlignMiddle);
     view.document()->addResource(QTextDocument::ImageResource, QUrl(bullet.name()),
-                                 Icon("status/22/dialog-information").pixmap(InfoIconSide));
+                                 Icon("emblem-information").pixmap(InfoIconSide));
 
     for (bool first = true; QString line : SplitByText(description, "<br>")) {
         if (!std::exchange(first, false))

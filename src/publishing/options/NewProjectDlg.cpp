@@ -6,6 +6,7 @@
 #include "foundation/settings/IniLists.h"
 #include "foundation/widgets/HelpSystem.h"
 #include "foundation/widgets/KeyFilters.h"
+#include "foundation/widgets/SystemFont.h"
 #include "publishing/options/Layouts.h"
 #include "publishing/options/NewFileTmpl.h"
 #include "toolkit/io/Files.h"
@@ -69,6 +70,7 @@ TNewProjectDlg::TNewProjectDlg(const QString& templatesDir, const QString& fileE
     QDialogButtonBox* buttons = CreateOkCancel(*this, Qt::Horizontal);
     AddHelpButton(*buttons);
     setLayout(Column({names, new QLabel("Vorlage"), FTemplates, buttons}));
+    SetFormSystemFont(*this);
     resize(DefaultSize);
 }
 

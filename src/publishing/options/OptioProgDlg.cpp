@@ -3,6 +3,7 @@
 #include "designer/tools/ToolButtons.h"
 #include "foundation/settings/AutorunPolicy.h"
 #include "foundation/widgets/HelpSystem.h"
+#include "foundation/widgets/SystemFont.h"
 #include "menu/controls/EditExtStr.h"
 #include "publishing/options/Layouts.h"
 #include "publishing/options/OptionInputs.h"
@@ -43,6 +44,7 @@ TOptioProgDlg::TOptioProgDlg(const TProgramOptions& options, QWidget* parent)
     QDialogButtonBox* buttons = CreateOkCancel(*this, Qt::Horizontal);
     AddHelpButton(*buttons);
     setLayout(Column({tabs, buttons}));
+    SetFormSystemFont(*this);
 }
 
 TProgramOptions TOptioProgDlg::Options() const {

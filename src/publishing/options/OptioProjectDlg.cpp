@@ -4,6 +4,7 @@
 #include "foundation/widgets/Controls.h"
 #include "foundation/widgets/HelpSystem.h"
 #include "foundation/widgets/ListViews.h"
+#include "foundation/widgets/SystemFont.h"
 #include "menu/controls/EditExtStr.h"
 #include "publishing/options/Layouts.h"
 #include "publishing/options/OptionPages.h"
@@ -17,6 +18,7 @@
 namespace {
 
 constexpr int DialogHelpContext = 208;
+constexpr int NodeHeight = 24;
 
 /// A node of the tree. One without content only groups the children that follow it.
 struct TPage {
@@ -92,6 +94,7 @@ TOptioProjectDlg::TOptioProjectDlg(TEditorContext& context, QWidget* parent)
         QTreeWidgetItem* parentNode =
             page.IsChild ? FTree->topLevelItem(FTree->topLevelItemCount() - 1) : FTree->invisibleRootItem();
         FNodes += new QTreeWidgetItem(parentNode, {page.Name});
+        FNodes.last()->setSizeHint(0, {0, NodeHeight});
         if (page.Content)
             AddPage(page.Name, page.Content(FInputs), page.HelpContext);
     }
@@ -104,6 +107,7 @@ TOptioProjectDlg::TOptioProjectDlg(TEditorContext& context, QWidget* parent)
 
     QWidget* previous = nullptr;
     OrderTabs(*layout(), previous);
+    SetFormSystemFont(*this);
 }
 
 void TOptioProjectDlg::AddPage(const QString& name, QLayout* content, int helpContext) {

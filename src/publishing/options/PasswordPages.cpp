@@ -38,6 +38,7 @@ QWidget* PasswordGroup(TOptionInputs& in, const TPasswordGroup& password) {
     TProject& project = in.Context.Project;
     QLineEdit* current = MaskedEdit("e" + password.Name);
     current->setReadOnly(true);
+    current->setEnabled(false);
     current->setText(password.Kind ? project.Password(*password.Kind) : project.OpenPassword);
     in.OnApply([&project, current, kind = password.Kind, shown = current->text()] {
         if (current->text() == shown)

@@ -127,6 +127,8 @@ bool TSettingsAbsDlg::Execute(QString page, TShowPages showPages, bool singlePag
         return false;
     }
 
+    if (singlePage && !page.isEmpty())
+        ShowPage(page);
     const bool accepted = Run(singlePage);
     if (!key.isEmpty())
         TQivIni(IniName, IniFormat).WriteString(Section, key, ActivePageName());

@@ -2,6 +2,7 @@
 
 #include "foundation/files/Execute.h"
 #include "foundation/identity/RegMasterDlg.h"
+#include "foundation/widgets/SystemFont.h"
 #include "publishing/options/Layouts.h"
 #include "toolkit/richtext/RichView.h"
 #include "toolkit/text/Format.h"
@@ -61,6 +62,7 @@ TOnlineUpdateDlg::TOnlineUpdateDlg(TQivOnlineUpdate& onlineUpdate, const TUpdate
     setLayout(Column({description, FInfo, FProgress, CreateIntervalRow(interval), buttons}));
     FSearch->setDefault(true);
     FSearch->setFocus();
+    SetFormSystemFont(*this);
     resize(DefaultSize);
     ShowMessage(found.Msg.isEmpty() ? Format("Bitte klicken Sie auf \"%s\".", FSearch->text()) : found.Msg);
 }
