@@ -206,6 +206,9 @@ void TInspector::RowEntered(TPropMain& row) {
 }
 
 void TInspector::RowLeft(TPropMain& row) {
+    // When leaving the row has opened a message box, the next one has been entered meanwhile.
+    if (FActiveProp != &row)
+        return;
     FActiveProp = nullptr;
     SetGreyRow(&row);
 }

@@ -1,6 +1,7 @@
 #include "designer/inspector/PropertyTable.h"
 
 #include "components/properties/PropContainer.h"
+#include "foundation/graphics/Drawing.h"
 #include "toolkit/components/Control.h"
 #include "toolkit/components/Properties.h"
 #include "toolkit/components/PropertyValues.h"
@@ -10,6 +11,8 @@
 namespace {
 
 constexpr int DropDownCount = 15;
+/// Margins and a scroll bar.
+constexpr int DropDownPadding = 30;
 
 TRow NewRow(TRowType type, const QString& name, const QString& caption, const QString& property, const QString& help) {
     TRow row{.Type = type, .Name = name, .Caption = caption, .Help = help};
@@ -27,6 +30,12 @@ QVariant AsRowValue(const QVariant& value) {
 TListStyle ListStyleOf(const QStringList& items) {
     const QString key = NameOfLine(items.value(0));
     return key.isEmpty() ? lsSimple : TryStrToInt(key) ? lsIntList : lsEnumList;
+}
+
+int WidestCaption(QStringList items, const QFont& font) {
+    for (QString& item : items)
+        item = item.section(u'=', -1);
+    return MaxTextWidth(items, font);
 }
 
 TRowWriter WithSecondProperty(TRowWriter write, const QString& property, bool opposite) {
@@ -172,7 +181,7 @@ TRow List(const QString& name, const QString& caption, const QString& property, 
         list.SetListStyle(ListStyleOf(items));
         list.SetItems(items);
         list.DropDownCount = DropDownCount;
-        list.CalcComboBoxWidth(0);
+        list.ComboBoxWidth = WidestCaption(items, list.font()) + DropDownPadding;
     };
     return row;
 }

@@ -130,6 +130,19 @@ TEST_F(Inspecting, TheSameRowReopensGreyWhateverTheActionCallsIt) {
     EXPECT_EQ(TabShown(), "Inhalt");
 }
 
+TEST_F(Inspecting, TheNextRowIsActiveAlthoughLeavingTheLastOneOpenedAMessageBox) {
+    New("acNewLabel");
+    QTest::keyClicks(Visit("ptTxtName"), "1x");
+    const TMessageHandler previous = SetMessageHandler([](const TMessage&) {
+        QCoreApplication::processEvents();
+        return mrOk;
+    });
+    Row("ptTxtTop").setFocus();
+    SetMessageHandler(previous);
+    EXPECT_TRUE(Eventually([this] { return Row("ptTxtTop").IsEditing(); }));
+    EXPECT_EQ(Inspector.ActiveProp(), &Row("ptTxtTop"));
+}
+
 TEST_F(Inspecting, ShowRowSelectsOpensAndFocuses) {
     const QString button = New("acNewBtn").Name();
     Handles.SelectNothing();
