@@ -1,10 +1,12 @@
 # How a folder becomes a library, a program or a test program.
 
-set(LUMID_STAGE "${PROJECT_BINARY_DIR}/stage")
+if(NOT WIN32)
+    set(LUMID_STAGE "${PROJECT_BINARY_DIR}/stage")
+endif()
 
 # What every target compiles with. One set of flags lets them all share one precompiled header.
 add_library(lumid_qt INTERFACE)
-target_link_libraries(lumid_qt INTERFACE Qt6::Widgets Qt6::Network Qt6::PrintSupport Qt6::Svg)
+target_link_libraries(lumid_qt INTERFACE Qt6::Widgets Qt6::Network Qt6::PrintSupport $<TARGET_NAME_IF_EXISTS:Qt6::Svg>)
 target_compile_definitions(lumid_qt INTERFACE QT_DISABLE_DEPRECATED_BEFORE=0x060400 QT_NO_FOREACH)
 
 # lumid_add_precompiled_headers(<name> <header>...)
@@ -66,6 +68,9 @@ function(lumid_add_program name library folder)
     target_link_libraries(${name} PRIVATE ${library})
     target_precompile_headers(${name} REUSE_FROM lumid_pch)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${LUMID_STAGE}/${folder}")
+    if(WIN32)
+        lumid_finish_windows_program(${name} ${library})
+    endif()
 endfunction()
 
 # The stage is the installation.

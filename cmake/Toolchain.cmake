@@ -27,5 +27,12 @@ if(MOLD_PROGRAM AND CMAKE_SYSTEM_NAME STREQUAL "Linux")
     add_link_options(-fuse-ld=mold)
 endif()
 
+if(WIN32)
+    include(windows/Programs)
+endif()
+
 find_package(PkgConfig REQUIRED)
-find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets Network PrintSupport Svg)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets Network PrintSupport)
+if(NOT WIN32)
+    find_package(Qt6 REQUIRED COMPONENTS Svg)
+endif()

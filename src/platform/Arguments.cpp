@@ -1,5 +1,7 @@
 #include "platform/Arguments.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 bool IsBlank(QChar c) {
@@ -33,6 +35,20 @@ QString TakeArgument(QStringView& rest) {
     return argument;
 }
 
+/// Also quotes what only the interpreter of a batch file would trip over.
+QString Quoted(QString argument) {
+    static const QRegularExpression special(R"([\s"&|<>^(),;]|^$)");
+    static const QRegularExpression quote(R"re((\\*)")re");
+    if (!argument.contains(special))
+        return argument;
+    argument.replace(quote, R"(\1\1\")");
+    // The closing quote goes in front of trailing backslashes, where nobody takes it for an escaped one.
+    qsizetype end = argument.size();
+    while (end > 0 && argument[end - 1] == u'\\')
+        --end;
+    return u'"' + argument.insert(end, u'"');
+}
+
 } // namespace
 
 QStringList SplitArguments(QStringView commandLine) {
@@ -44,4 +60,19 @@ QStringList SplitArguments(QStringView commandLine) {
             arguments << TakeArgument(commandLine);
     }
     return arguments;
+}
+
+QStringList SplitAtUnquotedBlanks(QStringView commandLine) {
+    static const QRegularExpression argument(R"re((?:"[^"]*"?|[^ \t"]+)+)re");
+    QStringList arguments;
+    for (const QRegularExpressionMatch& match : argument.globalMatch(commandLine.toString()))
+        arguments << match.captured().remove(u'"');
+    return arguments;
+}
+
+QString JoinArguments(const QStringList& arguments) {
+    QStringList parts;
+    for (const QString& argument : arguments)
+        parts << Quoted(argument);
+    return parts.join(u' ');
 }

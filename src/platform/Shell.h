@@ -26,7 +26,7 @@ enum TShowCmd { swHide = 0, swShowNormal = 1, swShowMaximized = 3 };
 
 /// What to start or open.
 struct TShellRequest {
-    /// Empty or "open", "explore" or "print".
+    /// Empty or "open", "explore" or "print"; only Windows knows "properties".
     QString Verb;
     /// A program, document, folder or address.
     QString FileName;

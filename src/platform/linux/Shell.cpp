@@ -1,12 +1,12 @@
 #include "platform/Shell.h"
 
+#include "platform/Address.h"
 #include "platform/Arguments.h"
 #include "platform/Paths.h"
 
 #include <QDir>
 #include <QMimeDatabase>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -56,15 +56,6 @@ bool IsProgram(const QFileInfo& file) {
         return false;
     const QByteArray head = content.read(4);
     return head == "\177ELF" || (head.startsWith("#!") && file.isExecutable());
-}
-
-/// Empty when `name` is no address.
-QString AddressOf(const QString& name) {
-    // A single letter before the colon is a drive.
-    static const QRegularExpression scheme("^[A-Za-z][A-Za-z0-9+.-]+:");
-    if (name.startsWith("www.", Qt::CaseInsensitive))
-        return "http://" + name;
-    return name.contains(scheme) ? name : QString();
 }
 
 QFileInfo TargetOf(const TShellRequest& request) {

@@ -1,0 +1,103 @@
+#include "platform/Shell.h"
+
+#include "platform/Address.h"
+#include "platform/Arguments.h"
+#include "platform/Paths.h"
+#include "platform/windows/Win32.h"
+
+#include <QDir>
+
+#include <shellapi.h>
+
+namespace {
+
+/// A name that is neither a file nor an address is left to the shell, which knows the installed programs.
+QString TargetOf(const TShellRequest& request) {
+    const QFileInfo file(QDir(request.Directory), request.FileName);
+    if (file.exists())
+        return ToNativePath(file.absoluteFilePath());
+    const QString address = AddressOf(request.FileName);
+    return address.isEmpty() ? ToNativePath(request.FileName) : address;
+}
+
+int CodeOfFailure(DWORD error, HINSTANCE shellCode) {
+    switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+        return int(error);
+    case ERROR_NO_ASSOCIATION:
+        return seNoAssociation;
+    case ERROR_BAD_EXE_FORMAT:
+        return seBadFormat;
+    default:
+        const auto code = reinterpret_cast<INT_PTR>(shellCode);
+        return code > 0 && !ShellSucceeded(code) ? int(code) : int(seAccessDenied);
+    }
+}
+
+/// `process` stays null when a running program has taken the document.
+int Execute(const TShellRequest& request, THandle& process) {
+    // The shell would open the working folder.
+    if (request.FileName.isEmpty())
+        return seFileNotFound;
+    const QString target = TargetOf(request);
+    const QString parameters = (JoinArguments(request.Arguments) + u' ' + request.Params).trimmed();
+    const QString directory = QFileInfo(request.Directory).isDir() ? ToNativePath(request.Directory) : QString();
+
+    SHELLEXECUTEINFOW call = {sizeof call};
+    // The start has to be complete on return, since the program may end right after it.
+    call.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI | SEE_MASK_NOASYNC;
+    if (request.Verb == "properties")
+        call.fMask |= SEE_MASK_INVOKEIDLIST;
+    call.hwnd = GetActiveWindow();
+    call.lpVerb = WideOrNull(request.Verb);
+    call.lpFile = Wide(target);
+    call.lpParameters = WideOrNull(parameters);
+    call.lpDirectory = WideOrNull(directory);
+    call.nShow = request.ShowCmd;
+
+    const TComScope com;
+    if (!ShellExecuteExW(&call))
+        return CodeOfFailure(GetLastError(), call.hInstApp);
+    process.reset(call.hProcess);
+    return seStarted;
+}
+
+} // namespace
+
+int ShellStart(const TShellRequest& request) {
+    THandle process;
+    return Execute(request, process);
+}
+
+QString FindExecutable(const QString& fileName) {
+    wchar_t program[MAX_PATH] = {};
+    const HINSTANCE code = FindExecutableW(Wide(ToNativePath(fileName)), nullptr, program);
+    return reinterpret_cast<INT_PTR>(code) >= seStarted ? QString::fromWCharArray(program) : QString();
+}
+
+struct TShellProcess::TState {
+    THandle Process;
+};
+
+TShellProcess::TShellProcess() : FState(std::make_unique<TState>()) {}
+
+TShellProcess::~TShellProcess() = default;
+
+int TShellProcess::Start(const TShellRequest& request) {
+    FState->Process.reset();
+    return Execute(request, FState->Process);
+}
+
+bool TShellProcess::IsRunning() const {
+    return FState->Process && WaitForSingleObject(FState->Process.get(), 0) == WAIT_TIMEOUT;
+}
+
+std::optional<int> TShellProcess::ExitCode() const {
+    DWORD code = 0;
+    if (!FState->Process || !GetExitCodeProcess(FState->Process.get(), &code))
+        return std::nullopt;
+    // A crashed program ends with the status of its exception.
+    constexpr DWORD KindMask = 0xF0000000;
+    return (code & KindMask) == ERROR_SEVERITY_ERROR ? std::nullopt : std::optional<int>(code);
+}
