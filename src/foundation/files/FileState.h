@@ -5,6 +5,8 @@
 
 /// True when another program holds the file open. A file that merely cannot be written is not locked.
 bool IsFileLocked(const QString& fileName);
+/// Throws EInOutError, with a request to close it there, for a locked file.
+void RequireUnlockedFile(const QString& fileName);
 bool IsFileReadOnly(const QString& fileName);
 
 /// False for a link to a folder, which a walk through a tree must not enter.

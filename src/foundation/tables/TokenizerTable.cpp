@@ -3,7 +3,6 @@
 #include "foundation/files/FileState.h"
 #include "foundation/tables/TokenizerTableThread.h"
 #include "foundation/text/Lists.h"
-#include "toolkit/text/Format.h"
 #include "toolkit/ui/Progress.h"
 
 #include <QScopedValueRollback>
@@ -30,10 +29,7 @@ void TQivTokenizerTable::ReadFields(const QString& text) {
 }
 
 void TQivTokenizerTable::ReadFieldsFile(const QString& fileName) {
-    if (IsFileLocked(fileName))
-        throw EInOutError(Format("Die Datei \"%s\" ist von einem anderen Programm exklusiv geöffnet. Schließen Sie "
-                                 "dort zunächst die Datei, um sie hier nutzen zu können.",
-                                 fileName));
+    RequireUnlockedFile(fileName);
     ReadHeader(CreateTextFileReader(fileName, Encoding));
 }
 
