@@ -1,6 +1,7 @@
 #include "platform/linux/webengine/WebEngineView.h"
 
 #include "platform/Paths.h"
+#include "platform/linux/webengine/PageFitter.h"
 #include "platform/linux/webengine/Scripts.h"
 #include "platform/linux/webengine/WebEnginePage.h"
 
@@ -213,7 +214,8 @@ void TWebEngineView::WatchSaving(QWebEngineDownloadRequest* download) {
 
 void TWebEngineView::Print(QPrinter& printer, TResultHandler printed) {
     FPrinted = std::move(printed);
-    FWidget->print(&printer);
+    FPageFitter = std::make_unique<TPageFitter>(printer);
+    FWidget->print(FPageFitter.get());
 }
 
 void TWebEngineView::Evaluate(const QString& script, std::function<void(const QVariant&)> result) {

@@ -8,6 +8,7 @@
 
 class QWebEngineDownloadRequest;
 class QWebEngineHistoryItem;
+class TPageFitter;
 class TWebEnginePage;
 
 /// The web view on Qt WebEngine.
@@ -49,4 +50,5 @@ private:
     int FLoadNumber = 0;
     TResultHandler FSaved;
     TResultHandler FPrinted;
+    std::unique_ptr<TPageFitter> FPageFitter;
 };
