@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QMouseEvent>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -12,6 +14,8 @@ bool IsUserInput(const QEvent& event) {
     switch (event.type()) {
     case QEvent::Close:
         return event.spontaneous();
+    case QEvent::MouseMove: // A list selects under a held button, also when it never saw the press.
+        return static_cast<const QMouseEvent&>(event).buttons() != Qt::NoButton;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
@@ -19,6 +23,7 @@ bool IsUserInput(const QEvent& event) {
     case QEvent::ContextMenu:
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
+    case QEvent::InputMethod:
     case QEvent::ShortcutOverride:
     case QEvent::DragEnter:
     case QEvent::Drop:
@@ -26,6 +31,20 @@ bool IsUserInput(const QEvent& event) {
     default:
         return false;
     }
+}
+
+/// Qt moves the focus before any filter sees a widget's press, so a press has to be caught at its window.
+const QWidget* TargetOf(QObject& watched, const QEvent& event) {
+    if (watched.isWidgetType())
+        return static_cast<QWidget*>(&watched);
+    const bool movesFocus = event.type() == QEvent::MouseButtonPress || event.type() == QEvent::MouseButtonDblClick ||
+                            event.type() == QEvent::Wheel;
+    if (!movesFocus || !watched.isWindowType())
+        return nullptr;
+    const QWidget* window = QWidget::find(static_cast<QWindow&>(watched).winId());
+    const QPoint position = static_cast<const QSinglePointEvent&>(event).position().toPoint();
+    const QWidget* child = window ? window->childAt(position) : nullptr;
+    return child ? child : window;
 }
 
 } // namespace
@@ -64,7 +83,8 @@ bool TProgressScope::WaitUntil(const std::function<bool()>& done, int timeoutMs)
 }
 
 bool TProgressScope::eventFilter(QObject* watched, QEvent* event) {
-    if (!watched->isWidgetType() || !IsUserInput(*event) || IsOperable(static_cast<QWidget*>(watched)))
+    const QWidget* target = IsUserInput(*event) ? TargetOf(*watched, *event) : nullptr;
+    if (!target || IsOperable(target))
         return false;
     // An accepted override keeps the key from the shortcuts, and an ignored close keeps the window open.
     event->setAccepted(event->type() == QEvent::ShortcutOverride);

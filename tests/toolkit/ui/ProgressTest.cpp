@@ -2,6 +2,7 @@
 
 #include "support/Test.h"
 
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -26,4 +27,32 @@ TEST(ProgressScope, LetsOnlyTheOperableWidgetBeUsed) {
     }
     QTest::mouseClick(&start, Qt::LeftButton);
     EXPECT_THAT(clicked, ElementsAre("cancel", "start"));
+}
+
+TEST(ProgressScope, KeepsTheMouseFromMovingFocusAndSelection) {
+    QWidget window;
+    QPushButton cancel(&window);
+    QListWidget list(&window);
+    window.resize(400, 200);
+    list.move(100, 0);
+    list.addItems({"a", "b"});
+    cancel.setFocus();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const auto placeOf = [&](int row) {
+        return list.viewport()->mapTo(&window, list.visualItemRect(list.item(row)).center());
+    };
+    int cancelled = 0;
+    QObject::connect(&cancel, &QPushButton::clicked, [&] { ++cancelled; });
+
+    // Through the window, as the events of a real mouse come.
+    const TProgressScope progress(&cancel);
+    QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, placeOf(0));
+    QTest::mouseMove(window.windowHandle(), placeOf(1));
+    QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, placeOf(1));
+    EXPECT_THAT(list.selectedItems(), IsEmpty());
+    EXPECT_TRUE(cancel.hasFocus());
+
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, cancel.geometry().center());
+    EXPECT_EQ(cancelled, 1);
 }
