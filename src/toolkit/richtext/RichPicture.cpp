@@ -3,11 +3,21 @@
 #include <QBuffer>
 #include <QImageReader>
 
-std::optional<QTextImageFormat> PictureFormat(const QByteArray& file) {
+namespace {
+
+/// Empty for what is no picture, and for an SVG drawing: that can name files on this computer, which Qt would load.
+QByteArray KindOf(const QByteArray& file) {
     QBuffer buffer;
     buffer.setData(file);
     buffer.open(QIODevice::ReadOnly);
     const QByteArray kind = QImageReader::imageFormat(&buffer);
+    return kind.startsWith("svg") ? QByteArray() : kind;
+}
+
+} // namespace
+
+std::optional<QTextImageFormat> PictureFormat(const QByteArray& file) {
+    const QByteArray kind = KindOf(file);
     if (kind.isEmpty())
         return std::nullopt;
 
@@ -31,7 +41,8 @@ bool IsGifAddress(QStringView address) {
 QByteArray PictureBytes(QStringView address) {
     if (!IsPictureAddress(address))
         return {};
-    return QByteArray::fromBase64(address.sliced(address.indexOf(u',') + 1).toLatin1());
+    const QByteArray file = QByteArray::fromBase64(address.sliced(address.indexOf(u',') + 1).toLatin1());
+    return KindOf(file).isEmpty() ? QByteArray() : file;
 }
 
 QByteArray ToPngFile(const QImage& image) {

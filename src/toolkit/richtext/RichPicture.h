@@ -17,7 +17,7 @@ std::optional<QTextImageFormat> PictureFormat(const QImage& image);
 bool IsPictureAddress(QStringView address);
 bool IsGifAddress(QStringView address);
 
-/// The file behind the address; empty for any other address.
+/// The file behind the address; empty for any other address, and when PictureFormat would refuse the file.
 QByteArray PictureBytes(QStringView address);
 
 QByteArray ToPngFile(const QImage& image);

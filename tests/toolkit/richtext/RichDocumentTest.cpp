@@ -184,6 +184,14 @@ TEST(RichDocument, LoadsNothingFromOutside) {
     EXPECT_EQ(document.resource(QTextDocument::ImageResource, QUrl::fromLocalFile(file)).value<QPixmap>().width(), 1);
     ASSERT_TRUE(document.AppendRvf(Stored("<p>a<img src='" + file.toUtf8() + "'/></p>")));
     EXPECT_EQ(document.toRawText(), "a");
+
+    const QByteArray drawing = "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' "
+                               "width='4' height='4'><image width='4' height='4' xlink:href='" +
+                               file.toUtf8() + "'/></svg>";
+    const QUrl disguised("data:image/png;base64," + drawing.toBase64());
+    EXPECT_NE(document.resource(QTextDocument::ImageResource, disguised).value<QPixmap>().toImage().pixelColor(0, 0),
+              Qt::red);
+    EXPECT_FALSE(PictureFormat(drawing));
 }
 
 TEST(RichDocument, BadDataLeavesTheTextAsItWas) {
