@@ -2,6 +2,7 @@
 
 #include "foundation/text/SmallValues.h"
 #include "toolkit/text/Text.h"
+#include "toolkit/text/Wildcards.h"
 
 #include <algorithm>
 
@@ -15,10 +16,6 @@ qsizetype ToIndex(int position) {
     return std::max(position, 1) - 1;
 }
 
-bool SameLetter(QChar a, QChar b) {
-    return a.toCaseFolded() == b.toCaseFolded();
-}
-
 } // namespace
 
 bool TextContains(const QString& text, const QString& part) {
@@ -26,7 +23,7 @@ bool TextContains(const QString& text, const QString& part) {
 }
 
 bool CharAtIs(const QString& text, int position, QChar c) {
-    return position >= 1 && position <= text.size() && SameLetter(text[position - 1], c);
+    return position >= 1 && position <= text.size() && text[position - 1].toCaseFolded() == c.toCaseFolded();
 }
 
 int PosText(const QString& part, const QString& text) {
@@ -92,29 +89,5 @@ QString LastDigitGroupBefore(const QString& text, int count) {
 }
 
 bool MatchWildcard(const QString& mask, const QString& text, QChar anyChar, QChar oneChar) {
-    if (text.isEmpty())
-        return mask == anyChar;
-
-    const auto fits = [&](QChar wanted, QChar c) {
-        return (wanted == oneChar && !oneChar.isNull()) || SameLetter(wanted, c);
-    };
-    qsizetype inMask = 0;
-    qsizetype inText = 0;
-    qsizetype afterLastRun = -1;
-    qsizetype endOfRun = 0;
-    while (inText < text.size()) {
-        if (inMask < mask.size() && mask[inMask] == anyChar) {
-            afterLastRun = ++inMask;
-            endOfRun = inText;
-        } else if (inMask < mask.size() && fits(mask[inMask], text[inText])) {
-            ++inMask;
-            ++inText;
-        } else if (afterLastRun >= 0) {
-            inMask = afterLastRun;
-            inText = ++endOfRun;
-        } else {
-            return false;
-        }
-    }
-    return std::all_of(mask.begin() + inMask, mask.end(), [&](QChar c) { return c == anyChar; });
+    return text.isEmpty() ? mask == anyChar : FitsWildcards(text, mask, anyChar, oneChar);
 }

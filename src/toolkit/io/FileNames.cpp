@@ -1,6 +1,7 @@
 #include "toolkit/io/FileNames.h"
 
 #include "toolkit/text/Text.h"
+#include "toolkit/text/Wildcards.h"
 
 namespace {
 
@@ -81,21 +82,5 @@ bool MatchesMask(QStringView name, QStringView mask) {
     if (mask.endsWith(u".*") && !name.contains(u'.'))
         mask.chop(2);
 
-    // After a mismatch the last star takes one more character; earlier stars never need to.
-    qsizetype n = 0, m = 0, star = -1, starMatchEnd = 0;
-    while (n < name.size()) {
-        if (m < mask.size() && mask[m] == u'*') {
-            star = m++;
-            starMatchEnd = n;
-        } else if (m < mask.size() && (mask[m] == u'?' || mask[m].toCaseFolded() == name[n].toCaseFolded())) {
-            ++m;
-            ++n;
-        } else if (star >= 0) {
-            m = star + 1;
-            n = ++starMatchEnd;
-        } else {
-            return false;
-        }
-    }
-    return mask.sliced(m).count(u'*') == mask.size() - m;
+    return FitsWildcards(name, mask, u'*', u'?');
 }
