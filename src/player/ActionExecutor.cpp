@@ -103,18 +103,15 @@ void TActionExecutor::RunCommand(TJixCommand command, const TActionParams& param
 }
 
 void TActionExecutor::ShowPopupMenu(const QString& menuName, const TControl* sender) {
-    // A new one each time, since an item of the popup before may be what opens this.
-    auto* popup = new QMenu(&FWindow);
-    popup->setObjectName("popAction");
-    popup->setAttribute(Qt::WA_DeleteOnClose);
-    if (!FMenu.Project.Menus.FillPopup(menuName, *popup, false)) {
-        delete popup;
+    // It stays: a menu that deletes itself on closing would go while one of its items still shows a dialog.
+    if (!FPopAction)
+        FPopAction = new QMenu(&FWindow);
+    if (!FMenu.Project.Menus.FillPopup(menuName, *FPopAction, false))
         ShowError(Format("Das Popup-Menü \"%s\" existiert nicht oder ist leer.", menuName));
-    } else if (sender) {
-        PopupMenuBelow(*popup, *sender);
-    } else {
-        popup->popup(QCursor::pos());
-    }
+    else if (sender)
+        PopupMenuBelow(*FPopAction, *sender);
+    else
+        FPopAction->popup(QCursor::pos());
 }
 
 void TActionExecutor::StartMusic() {

@@ -6,6 +6,7 @@
 
 #include <QObject>
 
+class QMenu;
 class QWidget;
 class TContentNode;
 class TControl;
@@ -49,6 +50,7 @@ private:
 
     TOpenMenu& FMenu;
     QWidget& FWindow;
+    QMenu* FPopAction = nullptr;
     TQivSoundPlayer FSoundPlayer;
     TVideoCommands FVideo{FMenu, FSoundPlayer};
 };

@@ -247,6 +247,9 @@ void TFrmReOpen::ShowMenu(QPoint position) {
     menu->addAction("Dateiname kopieren", this, [path] { QApplication::clipboard()->setText(path); })
         ->setEnabled(!path.isEmpty());
     menu->addSeparator();
-    menu->addAction("Liste leeren...", this, &TFrmReOpen::AskToClearList)->setEnabled(FList->count() > 0);
+    QAction* clear = menu->addAction("Liste leeren...");
+    clear->setEnabled(FList->count() > 0);
+    // Queued, or the menu would be deleted under the question while it still handles the click.
+    connect(clear, &QAction::triggered, this, &TFrmReOpen::AskToClearList, Qt::QueuedConnection);
     menu->popup(FList->viewport()->mapToGlobal(position));
 }

@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QMenu>
+#include <QPointer>
+#include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -171,12 +173,20 @@ TEST_F(ActionExecutor, OpensAPopupBelowItsObjectWhoseEntriesAct) {
     auto menu = std::make_unique<TQivMenu>(TQivMenu{.Name = "Mehr"});
     menu->Items.Add(std::make_unique<TQivMenuEntry>(
         TQivMenuEntry{.Caption = "Weiter", .JixInfo = {.JixCommand = coPopupMenu, .JixParam1 = "Fehlt"}}));
+    menu->Items.Add(std::make_unique<TQivMenuEntry>(
+        TQivMenuEntry{.Caption = "Text", .JixInfo = {.JixCommand = coMsg, .JixParam1 = "Hallo"}}));
     Project.Menus.Add(std::move(menu));
     Start();
     Do(coPopupMenu, {"mehr"});
-    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    const QPointer popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_TRUE(popup);
     EXPECT_EQ(popup->pos(), Object("Knopf").mapToGlobal(QPoint(0, 30)));
+
+    OnNextDialog([](QDialog& text) { text.accept(); });
+    popup->setActiveAction(popup->actions().last());
+    QTest::keyClick(popup, Qt::Key_Return);
+    ASSERT_TRUE(popup) << "deleted under the dialog of its own item";
+
     popup->actions().first()->trigger();
     EXPECT_THAT(Messages.Texts(), ElementsAre("Das Popup-Menü \"Fehlt\" existiert nicht oder ist leer."));
 }
