@@ -15,6 +15,7 @@
 namespace {
 
 constexpr int AddressHistoryLength = 8;
+constexpr double PrintMarginMm = 15;
 
 struct TCopyMenuItem {
     const char* CaptionKey;
@@ -95,8 +96,10 @@ void TJixWebBrowser::FocusDocument() {
 }
 
 QPrinter& TJixWebBrowser::Printer() {
-    if (!FPrinter)
+    if (!FPrinter) {
         FPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        FPrinter->setPageMargins(QMarginsF() + PrintMarginMm, QPageLayout::Millimeter);
+    }
     return *FPrinter;
 }
 

@@ -36,13 +36,13 @@ TWebFindDlg::TWebFindDlg(TJixWebBrowser& browser)
         QPushButton* button = buttons->addButton(tl.Value(key), QDialogButtonBox::ActionRole);
         button->setIcon(Icon(icon));
         button->setEnabled(false);
-        button->setDefault(!backward);
         connect(button, &QPushButton::clicked, this, [this, backward] { Find(backward); });
         connect(FText, &QLineEdit::textChanged, button,
                 [this, button] { button->setDisabled(FText->text().isEmpty()); });
+        return button;
     };
     addSearchButton("WebFindPrevious", "go-up", true);
-    addSearchButton("WebFindNext", "go-down", false);
+    QPushButton* next = addSearchButton("WebFindNext", "go-down", false);
     buttons->addButton(tl.Value("WebClose"), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(FText, &QLineEdit::textChanged, FNotFound, &QWidget::hide);
@@ -53,6 +53,8 @@ TWebFindDlg::TWebFindDlg(TJixWebBrowser& browser)
     layout->addRow(QString(), FMatchCase);
     layout->addRow(QString(), FNotFound);
     layout->addRow(buttons);
+    // Only now that the button belongs to the dialog.
+    next->setDefault(true);
     FNotFound->hide();
     SetFormSystemFont(*this);
 }

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -103,6 +104,9 @@ TEST_F(WebCommands, TheFindDialogGoesToAHitOrSaysThatThereIsNone) {
     ASSERT_THAT(Window->findChildren<TWebFindDlg*>(), SizeIs(1));
     const auto* dialog = Window->findChild<TWebFindDlg*>();
     auto* input = dialog->findChild<QLineEdit*>();
+    EXPECT_THAT(dialog->findChildren<QPushButton*>(), Contains(testing::Truly([](auto* button) {
+                    return button->isDefault() && button->text() == "&Weiter";
+                })));
     QTest::keyClicks(input, "XABC");
     QTest::keyClick(input, Qt::Key_Return);
     EXPECT_TRUE(Holds("scrollY > 0"));
@@ -144,6 +148,26 @@ TEST_F(WebCommands, PreviewAndPrint) {
     Do(coWebPrintDlg, {"Web"});
     EXPECT_TRUE(Read("Druck.pdf").startsWith("%PDF"));
     EXPECT_THAT(Messages.Texts(), SizeIs(1));
+}
+
+TEST_F(WebCommands, APrintedPageStaysWithinItsMargins) {
+    Write("b.htm", "<div style='border-left: 60px solid red; border-right: 60px solid blue; height: 600px'>");
+    Do(coWebNavigate, {"Web", "b.htm"});
+    ASSERT_TRUE(Arrives("b.htm"));
+    OnNextDialog([](QDialog& dialog) {
+        auto* preview = dialog.findChild<QPrintPreviewWidget*>();
+        const auto widthOf = [preview](QColor color) {
+            const QImage page = preview->grab().toImage();
+            int width = 0;
+            for (int x = 0; x < page.width(); ++x)
+                width += page.pixelColor(x, page.height() / 3) == color;
+            return width;
+        };
+        EXPECT_TRUE(Eventually([&] { return widthOf(Qt::red) > 5; }));
+        EXPECT_NEAR(widthOf(Qt::blue), widthOf(Qt::red), 3);
+        dialog.reject();
+    });
+    Do(coWebPrintPreview, {"Web"});
 }
 
 TEST_F(WebCommands, TheCopyMenuOffersWhatThePageAllows) {
