@@ -1,4 +1,5 @@
 #include "Figure.h"
+#include "StartCost.h"
 #include "menu/controls/JixTree.h"
 #include "menu/model/ContentTreeView.h"
 #include "player/MainDlg.h"
@@ -7,8 +8,6 @@
 #include "support/TestProject.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QThread>
 
 namespace {
 
@@ -42,48 +41,13 @@ public:
     QString File;
 };
 
-/// What it takes until a program has its first window on the screen.
-struct TStartCost {
-    double Milliseconds = std::numeric_limits<double>::max();
-    double Megabytes = 0;
-};
-
-double ResidentMegabytes(const QProcess& program) {
-    QFile status(QString("/proc/%1/status").arg(program.processId()));
-    status.open(QIODevice::ReadOnly);
-    const QByteArray text = status.readAll();
-    return text.mid(text.indexOf("VmRSS:")).simplified().split(' ').value(1).toDouble() / 1024;
-}
-
-TStartCost MeasureStart(TTestDesktop& desktop, const QString& program, const QStringList& arguments) {
-    constexpr int Runs = 15;
-    constexpr int SettleMs = 200;
-    // It reports every change of the active window at once, where asking again and again would blur the time.
-    QProcess& watcher = desktop.Start("xprop", {"-root", "-spy", "_NET_ACTIVE_WINDOW"});
-    TStartCost cost;
-    for (int run = 0; run < Runs; ++run) {
-        while (watcher.waitForReadyRead(SettleMs))
-            watcher.readAll();
-        QElapsedTimer timer;
-        timer.start();
-        QProcess& process = desktop.Start(program, arguments);
-        watcher.waitForReadyRead();
-        cost.Milliseconds = std::min(cost.Milliseconds, timer.nsecsElapsed() / 1e6);
-        QThread::msleep(SettleMs);
-        cost.Megabytes = ResidentMegabytes(process);
-        process.kill();
-        process.waitForFinished();
-    }
-    return cost;
-}
-
 /// The player's, and that of an empty window.
 const std::pair<TStartCost, TStartCost>& StartCosts() {
     static const auto costs = [] {
         TTestDesktop desktop;
         const TCatalogue catalogue(EntriesPerCategory);
         return std::pair(MeasureStart(desktop, StagePath("Reader/Spinlaunch"), {"file=" + catalogue.File}),
-                         MeasureStart(desktop, QApplication::applicationDirPath() + "/empty_window", {}));
+                         MeasureEmptyWindow(desktop));
     }();
     return costs;
 }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QSplashScreen>
+
+/// Greets the author while the editor starts, with a bar for how far it has come.
+class TSplashDlg : public QSplashScreen {
+public:
+    TSplashDlg();
+
+    void ShowNextStep(int percent);
+
+protected:
+    void drawContents(QPainter* painter) override;
+    /// Unlike its base it does not wait for the window manager.
+    bool event(QEvent* event) override { return QWidget::event(event); }
+
+private:
+    int FPercent = 0;
+};
