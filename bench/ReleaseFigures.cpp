@@ -3,6 +3,8 @@
 #include "publishing/release/ProjectCheck.h"
 #include "support/TempDir.h"
 
+#include <QDir>
+
 namespace {
 
 /// The hard case: all files lie in one folder, each entry names one in another letter case, and one that is missing.
@@ -15,9 +17,10 @@ double CheckingTime(int entries) {
         project.Fields.Add(std::make_unique<TJixField>(
             TJixField{.Name = QString("Datei%1").arg(index), .FieldType = cftFile, .DataIdx = index}));
     }
+    QDir(folder.Path()).mkdir("Data");
     const TNodeSchema schema = project.Schema();
     for (int entry = 0; entry < entries; ++entry) {
-        folder.Write(QString("Data/Bild%1.png").arg(entry));
+        QFile(folder / QString("Data/Bild%1.png").arg(entry)).open(QFile::WriteOnly);
         AddContentNode(project.Tree, schema,
                        {.Values = {QString("data\\bild%1.png").arg(entry), QString("Data\\Weg%1.png").arg(entry)}});
     }

@@ -25,12 +25,15 @@ thread_local int CacheDepth = 0;
 thread_local QHash<QString, TSpellings> CachedFolders;
 
 /// Of several spellings the smallest wins, so that the answer does not depend on the order on the disk.
-TSpellings ListSpellings(const QString& folder) {
+/// With `only`, all other names are left out.
+TSpellings ListSpellings(const QString& folder, const QString& only = {}) {
     const std::unique_ptr<DIR, int (*)(DIR*)> listing(
         opendir(folder.isEmpty() ? "." : QFile::encodeName(folder).constData()), closedir);
     TSpellings spellings;
     while (const dirent* entry = listing ? readdir(listing.get()) : nullptr) {
         const QString name = QFile::decodeName(entry->d_name);
+        if (!only.isEmpty() && name.compare(only, Qt::CaseInsensitive) != 0)
+            continue;
         QString& best = spellings[name.toCaseFolded()];
         if (best.isEmpty() || name < best)
             best = name;
@@ -38,12 +41,13 @@ TSpellings ListSpellings(const QString& folder) {
     return spellings;
 }
 
-TSpellings SpellingsIn(const QString& folder) {
+/// `name` itself when the folder has no such entry.
+QString SpellingOf(const QString& folder, const QString& name) {
     if (CacheDepth == 0)
-        return ListSpellings(folder);
+        return ListSpellings(folder, name).value(name.toCaseFolded(), name);
     if (!CachedFolders.contains(folder))
         CachedFolders.insert(folder, ListSpellings(folder));
-    return CachedFolders.value(folder);
+    return CachedFolders[folder].value(name.toCaseFolded(), name);
 }
 
 } // namespace
@@ -64,7 +68,7 @@ QString ResolvePath(const QString& path) {
     QString resolved;
     for (const QString& name : native.split(u'/')) {
         const bool asWritten = name.isEmpty() || Exists(resolved + name);
-        resolved += asWritten ? name : SpellingsIn(resolved).value(name.toCaseFolded(), name);
+        resolved += asWritten ? name : SpellingOf(resolved, name);
         resolved += u'/';
     }
     resolved.chop(1);

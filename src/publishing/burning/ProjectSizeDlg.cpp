@@ -56,8 +56,9 @@ TProjectSizeDlg::TProjectSizeDlg(const QString& projectRoot, QString iniName, QW
     FMedia->setHeaderLabels({"Bezeichnung", "Frei", "Bytes frei"});
     AlignNumbers(*FMedia->headerItem());
     FMedia->header()->setSectionsMovable(false);
+    FMedia->header()->setSectionResizeMode(QHeaderView::Stretch);
     FMedia->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    FMedia->setMinimumWidth(ListWidth);
+    FMedia->setFixedWidth(ListWidth);
 
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);

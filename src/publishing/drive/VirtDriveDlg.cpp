@@ -37,7 +37,7 @@ TVirtDriveDlg::TVirtDriveDlg(TEditorContext& context, TVirtualDrive& drive, QWid
                                 "keine Datei kopiert."));
     layout->addLayout(BuildLetterRow());
     layout->addLayout(BuildCommands());
-    layout->addWidget(CloseButtons(*this));
+    layout->addLayout(Row({BuildState(), CloseButtons(*this)}));
 
     if (drive.Letter().isNull())
         Search();
@@ -77,6 +77,16 @@ QLayout* TVirtDriveDlg::BuildCommands() {
                     0);
     grid->addWidget(Button("btnDelAll", "Alle entfernen", [this] { RemoveAll(); }), 1, 1);
     return grid;
+}
+
+QWidget* TVirtDriveDlg::BuildState() {
+    auto* state = new QLabel;
+    const auto show = [state](QChar letter) {
+        state->setText(letter.isNull() ? "Kein virtuelles Laufwerk" : Format("Virtuelles Laufwerk: %s", letter));
+    };
+    show(FDrive.Letter());
+    connect(&FDrive, &TVirtualDrive::OnChanged, state, show);
+    return state;
 }
 
 QChar TVirtDriveDlg::Letter() const {

@@ -16,6 +16,7 @@ public:
 private:
     QLayout* BuildLetterRow();
     QLayout* BuildCommands();
+    QWidget* BuildState();
 
     /// Null while the field holds no letter.
     QChar Letter() const;

@@ -33,8 +33,7 @@ TFindingsView::TFindingsView(TNumbering numbering, QWidget* parent) : TQivMultiL
 }
 
 void TFindingsView::AddMsgs(const QList<TFinding>& findings) {
-    const QIcon icons[] = {Icon("status/22/dialog-information"), Icon("status/22/dialog-warning"),
-                           Icon("status/22/dialog-error")};
+    const QIcon icons[] = {Icon("emblem-information"), Icon("emblem-warning"), Icon("emblem-error")};
     const QString time = QTime::currentTime().toString("HH:mm:ss");
     QList<QTreeWidgetItem*> rows;
     for (const TFinding& finding : findings) {
