@@ -1,13 +1,28 @@
 #include "editor/FileChooser.h"
 
 #include "foundation/files/FileSizes.h"
+#include "foundation/files/FileTypes.h"
 #include "platform/Paths.h"
 #include "project/EditorContext.h"
 #include "toolkit/ui/WaitCursor.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFileIconProvider>
 #include <QFileSystemModel>
+
+namespace {
+
+/// Qt's own icons stay empty on a desktop without an icon theme.
+class TIconProvider : public QFileIconProvider {
+public:
+    using QFileIconProvider::icon;
+    QIcon icon(const QFileInfo& file) const override {
+        return file.isDir() ? icon(Folder) : GetSmallFileIcon(file.fileName());
+    }
+};
+
+} // namespace
 
 TFileChooser::TFileChooser(TEditorContext& context) : FContext(context) {
     setObjectName("jstFileChooser");
@@ -25,6 +40,8 @@ TFileChooser::TFileChooser(TEditorContext& context) : FContext(context) {
 void TFileChooser::showEvent(QShowEvent* event) {
     if (!FFiles) {
         FFiles = new QFileSystemModel(this);
+        static TIconProvider icons;
+        FFiles->setIconProvider(&icons);
         setModel(FFiles);
         for (int column = 1; column < FFiles->columnCount(); ++column)
             hideColumn(column);

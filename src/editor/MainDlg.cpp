@@ -129,7 +129,7 @@ void TMainDlg::LoadSettings() {
     for (const auto& stored : StoredSwitches)
         FContext.Actions[stored.Action]->setChecked(ini.ReadBool("", stored.Key, stored.Default));
 
-    resize(DefaultSize.boundedTo(screen()->availableSize()));
+    resize(DefaultSize.boundedTo(screen()->availableSize() * 0.92));
     auto* state = new TWndStateSaver(this);
     state->SavePosition = true;
     state->LoadWndState(FContext.Paths);

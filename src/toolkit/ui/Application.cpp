@@ -1,14 +1,45 @@
 #include "toolkit/ui/Application.h"
 
 #include "toolkit/graphics/Font.h"
+#include "toolkit/ui/Icons.h"
 #include "toolkit/ui/MessageDlg.h"
 
 #include <QLibraryInfo>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QThread>
 #include <QTranslator>
 
+namespace {
+
+/// The system's style, with the icons of our toolbars in the message boxes and none on the standard buttons.
+class TStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override {
+        return hint == SH_DialogButtonBox_ButtonsHaveIcons ? false : QProxyStyle::styleHint(hint, option, widget, data);
+    }
+
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override {
+        switch (icon) {
+        case SP_MessageBoxInformation:
+            return Icon("status/64/dialog-information");
+        case SP_MessageBoxWarning:
+            return Icon("status/64/dialog-warning");
+        case SP_MessageBoxCritical:
+            return Icon("status/64/dialog-error");
+        case SP_MessageBoxQuestion:
+            return Icon("status/64/dialog-question");
+        default:
+            return QProxyStyle::standardIcon(icon, option, widget);
+        }
+    }
+};
+
+} // namespace
+
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    setStyle(new TStyle);
     InstallFontSubstitutes();
     SetStandardDialogLanguage("de");
 }

@@ -1,0 +1,74 @@
+#include "platform/Drives.h"
+#include "project/EditorContext.h"
+#include "project/ProjectFiles.h"
+#include "publishing/release/ReleaseOptions.h"
+#include "support/Locations.h"
+#include "support/Test.h"
+#include "support/TestDesktop.h"
+#include "toolkit/io/Files.h"
+
+namespace {
+
+class EditorProgram : public testing::Test {
+protected:
+    TDesktopWindow WaitForActive(const QString& title) const {
+        const TDesktopWindow window = Desktop.WaitForWindow(title);
+        EXPECT_TRUE(Eventually([&] { return Desktop.ActiveWindow() == window; })) << title;
+        return window;
+    }
+
+    TTempDir Dir;
+    TTestDesktop Desktop;
+};
+
+} // namespace
+
+TEST_F(EditorProgram, ImportsAFolderSavesAndEndsByItselfOnAFirstStart) {
+    TProject project;
+    const QString file = Dir / "Menü.jix";
+    NewProject(project, file, Dir / "Settings.ini", {});
+    SaveProject(project, file, Dir / "Settings.ini");
+    Dir.Write("Texte/Liesmich.txt");
+
+    QProcess& editor = Desktop.Start(StagePath("Jix_Edit"), {"ImportDir=Texte", "FileName=" + file, "FileField=Titel",
+                                                             "FilePathField=PfadDatei", "SaveFile", "CloseProg"});
+    ASSERT_EQ(TTestDesktop::WaitForExit(editor), 0);
+    OpenProject(project, file, Dir / "Settings.ini");
+    EXPECT_THAT(project.Tree.Last()->Data.FieldsData, Contains("Texte\\Liesmich.txt"));
+}
+
+TEST_F(EditorProgram, LeadsFromATemplateToATestRunOnAVirtualDriveAndBack) {
+    const TEditorContext author;
+    const QString folder = author.Paths.GetShellPath("%PERSONAL%") + "/Lumids/";
+    ForceDirectories(folder);
+    {
+        TQivIni settings(author.IniName());
+        settings.WriteBool("", "FirstStart", false);
+        settings.WriteBool("", "ShowNagigator", false);
+        TProgramOptions{.cbVirtLwAutoCreate = true}.Write(settings);
+        TReleaseOptions{.cbUseVirtDrive = true, .cbMinimizeAll = true}.Write(settings);
+    }
+
+    QProcess& program = Desktop.Start(StagePath("Jix_Edit"));
+    const TDesktopWindow editor = WaitForActive("Vantrelo Lumid 2.1");
+    Desktop.Press("ctrl+n");
+    WaitForActive("Neues Projekt");
+    Desktop.Type("Probe");
+    Desktop.Press("Tab Down Return");
+    WaitForActive("Probe - Vantrelo Lumid");
+
+    Desktop.Press("F9");
+    const TDesktopWindow release = WaitForActive("Projekt erzeugen und testen");
+    Desktop.Press("Return");
+    const TDesktopWindow menu = Desktop.WaitForWindow("Meine Software-Sammlung");
+    EXPECT_TRUE(Eventually([&] { return !Desktop.IsShown(editor); }));
+    const QString process = Desktop.Property(menu, "_NET_WM_PID").section(u' ', -1).trimmed();
+    EXPECT_TRUE(ReadFileBytes("/proc/" + process + "/cmdline").startsWith(DriveRoot(u'D').toUtf8()));
+    EXPECT_TRUE(FileExists(folder + "Autorun.inf") && FileExists(folder + "JixData/German.tra"));
+
+    Desktop.Close(menu);
+    EXPECT_TRUE(Eventually([&] { return Desktop.IsShown(editor) && Desktop.ActiveWindow() == release; }));
+    Desktop.Close(editor);
+    EXPECT_EQ(TTestDesktop::WaitForExit(program), 0);
+    EXPECT_EQ(GetVirtualDriveTarget(u'D'), "");
+}
