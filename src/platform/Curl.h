@@ -11,6 +11,13 @@ struct TCurl {
     decltype(&curl_easy_getinfo) EasyGetInfo;
     decltype(&curl_easy_cleanup) EasyCleanup;
     decltype(&curl_easy_strerror) EasyStrError;
+    decltype(&curl_multi_init) MultiInit;
+    decltype(&curl_multi_add_handle) MultiAddHandle;
+    decltype(&curl_multi_perform) MultiPerform;
+    decltype(&curl_multi_poll) MultiPoll;
+    decltype(&curl_multi_info_read) MultiInfoRead;
+    decltype(&curl_multi_remove_handle) MultiRemoveHandle;
+    decltype(&curl_multi_cleanup) MultiCleanup;
     decltype(&curl_slist_append) ListAppend;
     decltype(&curl_slist_free_all) ListFreeAll;
 };

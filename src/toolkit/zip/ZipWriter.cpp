@@ -32,6 +32,11 @@ public:
     TSource(TRun& run, qsizetype index) : FRun(run), FIndex(index), FMember(run.Writer.FMembers[index]) {}
 
     void AddTo(zip_t* archive) {
+        if (FMember.Name.endsWith(u'/')) {
+            if (zip_dir_add(archive, FMember.Name.toUtf8(), ZIP_FL_ENC_UTF_8) < 0)
+                ThrowZipError(zip_get_error(archive));
+            return;
+        }
         zip_source_t* source = zip_source_function(archive, Callback, this);
         const zip_int64_t index = source ? zip_file_add(archive, FMember.Name.toUtf8(), source, ZIP_FL_ENC_UTF_8) : -1;
         if (index < 0) {

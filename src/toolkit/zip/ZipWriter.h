@@ -20,6 +20,9 @@ public:
 
     void AddBytes(const QString& name, const QByteArray& content);
 
+    /// Needed only for a folder that may be empty. `name` ends with a separator.
+    void AddFolder(const QString& name) { Add({.Name = name}); }
+
     /// Throws EInOutError for a file that cannot be read; its content is streamed later, by Write.
     void AddFile(const QString& name, const QString& sourceFile);
 

@@ -1,0 +1,68 @@
+#include "publishing/Inputs.h"
+
+#include "components/choosers/IconButton.h"
+#include "foundation/files/EntryChecks.h"
+#include "foundation/widgets/Controls.h"
+#include "publishing/options/Layouts.h"
+#include "toolkit/ui/FileDialog.h"
+#include "toolkit/ui/MessageDlg.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+
+namespace {
+
+void PickFolder(QLineEdit& field) {
+    TFolderDialog dialog(field.window());
+    dialog.FileName = field.text();
+    if (dialog.Execute())
+        field.setText(dialog.FileName);
+}
+
+} // namespace
+
+QLineEdit* PasswordEdit(const QString& name) {
+    auto* edit = Named(name, new QLineEdit);
+    edit->setEchoMode(QLineEdit::Password);
+    return edit;
+}
+
+QWidget* WithPicker(QWidget* field, const std::function<void()>& pick) {
+    QToolButton* button = CreateIconButton(field->objectName() + "Pick", "Auswählen...", "document-open");
+    QObject::connect(button, &QToolButton::clicked, button, pick);
+    auto* both = new QWidget;
+    both->setLayout(Row({field, button}));
+    both->layout()->setContentsMargins({});
+    both->setFocusProxy(field);
+    return both;
+}
+
+QWidget* WithFolderPicker(QLineEdit* field) {
+    return WithPicker(field, [field] { PickFolder(*field); });
+}
+
+QWidget* WithFolderPicker(QComboBox* field) {
+    return WithPicker(field, [field] { PickFolder(*field->lineEdit()); });
+}
+
+QLayout* LabelledFields(std::initializer_list<std::pair<QString, QWidget*>> rows) {
+    auto* form = new QFormLayout;
+    for (const auto& [caption, field] : rows)
+        form->addRow(caption + u':', field);
+    return form;
+}
+
+bool Refuse(QWidget& field, const QString& message) {
+    if (!message.isEmpty())
+        ShowError(message);
+    ActivateControl(&field);
+    return false;
+}
+
+bool CheckFolderField(QLineEdit& field, const QString& caption) {
+    return CheckFolderName(field.text(), caption, {}, true) || Refuse(field);
+}
+
+bool CheckFolderField(QComboBox& field, const QString& caption) {
+    return CheckFolderField(*field.lineEdit(), caption);
+}
