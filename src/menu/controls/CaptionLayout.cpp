@@ -16,12 +16,14 @@ TCaptionLayout::TCaptionLayout(const QString& text, const TFont& font, TCaptionF
         else
             FLines.append(paragraph);
     }
+    if (FLines.isEmpty())
+        FLines.append(" ");
     for (QString& line : FLines) {
         if (format.EndEllipsis && WidthOf(line) > width)
             line = FMetrics.elidedText(line, Qt::ElideRight, width, FFlags);
         FSize.setWidth(std::max(FSize.width(), WidthOf(line)));
     }
-    FSize.setHeight(std::max(1, static_cast<int>(FLines.size())) * FMetrics.height());
+    FSize.setHeight(static_cast<int>(FLines.size()) * FMetrics.height());
 }
 
 int TCaptionLayout::WidthOf(const QString& line) const {

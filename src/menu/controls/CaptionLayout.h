@@ -14,7 +14,7 @@ struct TCaptionFormat {
     bool EndEllipsis = false;
 };
 
-/// A caption, broken into the lines that fit a width. Even an empty one has the height of a line.
+/// A caption, broken into the lines that fit a width. Even an empty one has the size of a blank.
 class TCaptionLayout {
 public:
     TCaptionLayout(const QString& text, const TFont& font, TCaptionFormat format, int width);

@@ -69,9 +69,22 @@ void TdxCustomControl::ParentColorChanged() {
 }
 
 void TdxCustomControl::CaptionChanged() {
-    releaseShortcut(FAcceleratorId);
-    FAcceleratorId = grabShortcut(QKeySequence::mnemonic(FCaption));
+    GrabAccelerator();
     HookTextChanged();
+}
+
+void TdxCustomControl::SetAcceleratorEnabled(bool enabled) {
+    FAcceleratorEnabled = enabled;
+    GrabAccelerator();
+}
+
+QKeySequence TdxCustomControl::Accelerator() const {
+    return FAcceleratorEnabled ? QKeySequence::mnemonic(FCaption) : QKeySequence();
+}
+
+void TdxCustomControl::GrabAccelerator() {
+    releaseShortcut(FAcceleratorId);
+    FAcceleratorId = grabShortcut(Accelerator());
 }
 
 void TdxCustomControl::SetMouseInside(bool inside) {
@@ -92,7 +105,7 @@ bool TdxCustomControl::event(QEvent* event) {
 
 void TdxCustomControl::keyPressEvent(QKeyEvent* event) {
     // With the focus, the accelerator needs no Alt.
-    const QKeySequence accelerator = QKeySequence::mnemonic(FCaption);
+    const QKeySequence accelerator = Accelerator();
     const bool isPlainKey = !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
     if (hasFocus() && isPlainKey && !accelerator.isEmpty() && accelerator[0].key() == event->key())
         Click();

@@ -53,6 +53,8 @@ protected:
     virtual void HookTextChanged() { Invalidate(); }
 
     void SetDrawFlag(TdxDrawFlag flag, bool on);
+    /// Off leaves the key of the caption's "&" to the rest of the window.
+    void SetAcceleratorEnabled(bool enabled);
     bool IsMouseInside() const { return FMouseInside; }
 
     void EnabledChanged() override;
@@ -73,10 +75,13 @@ protected:
 private:
     void Invalidate();
     void CaptionChanged();
+    QKeySequence Accelerator() const;
+    void GrabAccelerator();
     void SetMouseInside(bool inside);
 
     TdxDrawState FDrawState = dsDefault;
     int FAcceleratorId = 0;
+    bool FAcceleratorEnabled = true;
     bool FMouseInside = false;
     bool FLocked = false;
 };

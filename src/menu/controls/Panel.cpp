@@ -1,5 +1,6 @@
 #include "menu/controls/Panel.h"
 
+#include "menu/controls/CaptionLayout.h"
 #include "menu/controls/ControlDrawing.h"
 #include "toolkit/text/Text.h"
 
@@ -51,11 +52,8 @@ void TPanel::paintEvent(QPaintEvent* event) {
     PaintBevel(painter, contentsRect(), FBevelOuter);
     PaintBevel(painter, InnerBevelRect(), FBevelInner);
 
-    const int horizontal = FAlignment == taLeftJustify    ? Qt::AlignLeft
-                           : FAlignment == taRightJustify ? Qt::AlignRight
-                                                          : Qt::AlignHCenter;
+    const Qt::Alignment alignment = ToQtAlignment(FAlignment) | Qt::AlignVCenter;
     painter.setFont(Font().ToQFont());
     painter.setPen(ToQColor(Font().Color));
-    painter.drawText(AlignArea(), horizontal | Qt::AlignVCenter | Qt::TextExpandTabs | Qt::TextShowMnemonic,
-                     ToLf(FCaption));
+    painter.drawText(AlignArea(), alignment.toInt() | Qt::TextExpandTabs | Qt::TextShowMnemonic, ToLf(FCaption));
 }

@@ -54,9 +54,16 @@ QImage TQivImageMain::ShownImageOf(const QImage& frame) const {
 }
 
 void TQivImageMain::paintEvent(QPaintEvent* /*event*/) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, FStretch);
-    painter.drawImage(DestRect(), FShownImage);
+    QPainter(this).drawImage(DestRect(), FStretch ? StretchedImage() : FShownImage);
+}
+
+// A painter would scale again for every paint, and skips pixels when it shrinks: fine lines would break up.
+const QImage& TQivImageMain::StretchedImage() {
+    if (size() == FShownImage.size() || FShownImage.isNull())
+        return FShownImage;
+    if (const QSize pixels = size() * devicePixelRatio(); FStretchedImage.size() != pixels)
+        FStretchedImage = FShownImage.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return FStretchedImage;
 }
 
 void TQivImageMain::showEvent(QShowEvent* event) {
@@ -87,5 +94,6 @@ void TQivImageMain::PrepareShownImage() {
     FShownImage = ShownImageOf(FAnimation.IsRunning() ? FAnimation.Frame() : FPicture.Image());
     if (FShownImage.hasAlphaChannel())
         FShownImage.convertTo(QImage::Format_ARGB32_Premultiplied);
+    FStretchedImage = {};
     update();
 }

@@ -47,8 +47,10 @@ private:
     void AdjustSize();
     void RestartAnimation();
     void PrepareShownImage();
+    const QImage& StretchedImage();
 
     TPicture FPicture;
     TPictureAnimation FAnimation;
     QImage FShownImage;
+    QImage FStretchedImage;
 };

@@ -101,6 +101,11 @@ void TQivPageControl::ActivatePageMouseEnterLeave() {
     }
 }
 
+void TQivPageControl::SetAcceleratorsEnabled(bool enabled) {
+    FAcceleratorsEnabled = enabled;
+    PagesChanged();
+}
+
 void TQivPageControl::Loaded() {
     TWinControl::Loaded();
     RenumberPages();
@@ -177,8 +182,8 @@ void TQivPageControl::PagesChanged() {
         sheet->SetEnabled(sheet == FActiveSheet);
         sheet->setVisible(sheet == FActiveSheet && sheet->Visible());
 
-        const QKeySequence accelerator = QKeySequence::mnemonic(sheet->Title());
-        if (IsTabSelectable(index) && !accelerators.contains(accelerator)) {
+        const QKeySequence accelerator = AcceleratorOf(index);
+        if (!accelerators.contains(accelerator)) {
             accelerators.append(accelerator);
             FShortcutIDs.append(grabShortcut(accelerator));
         }
@@ -199,9 +204,14 @@ void TQivPageControl::ChooseTab(int index) {
     SetActiveTab(index);
 }
 
+QKeySequence TQivPageControl::AcceleratorOf(int index) const {
+    const bool works = FAcceleratorsEnabled && IsTabSelectable(index);
+    return works ? QKeySequence::mnemonic(FPages[index]->Title()) : QKeySequence();
+}
+
 bool TQivPageControl::ChooseByAccelerator(const QKeySequence& key) {
     for (int index = 0; index < PagesCount(); ++index) {
-        if (IsTabSelectable(index) && QKeySequence::mnemonic(FPages[index]->Title()) == key) {
+        if (AcceleratorOf(index) == key) {
             ChooseTab(index);
             return true;
         }

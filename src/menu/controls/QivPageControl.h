@@ -95,6 +95,8 @@ signals:
 protected:
     virtual void DoTabListChanged() { emit OnTabListChanged(); }
 
+    /// Off leaves the keys of the titles' "&" to the rest of the window.
+    void SetAcceleratorsEnabled(bool enabled);
     void Loaded() override;
     QRect AlignArea() const override;
 
@@ -114,6 +116,7 @@ private:
     void FrameChanged();
 
     void ChooseTab(int index);
+    QKeySequence AcceleratorOf(int index) const;
     bool ChooseByAccelerator(const QKeySequence& key);
     void PagePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
     void PageLeft();
@@ -128,6 +131,7 @@ private:
     TFlatTabPosition FTabPosition = tpTop;
     int FTabHeight = 19;
     QList<int> FShortcutIDs;
+    bool FAcceleratorsEnabled = true;
 };
 
 using TFlatTabPosition = TQivPageControl::TFlatTabPosition;

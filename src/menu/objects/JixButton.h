@@ -25,6 +25,7 @@ signals:
     void OnDesignMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
 
 protected:
+    void DesigningChanged() override { SetAcceleratorEnabled(!IsDesigning()); }
     void Paint(QPainter& painter) override;
     void HookFocusedChanged() override;
     void HookMouseEnter() override;

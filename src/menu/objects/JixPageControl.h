@@ -12,4 +12,7 @@ public:
     explicit TJixPageControl(QWidget* parent = nullptr) : TQivPageControl(parent), TJixObject(*this, jkPageControl) {
         SetFont(DefaultObjectFont());
     }
+
+protected:
+    void DesigningChanged() override { SetAcceleratorsEnabled(!IsDesigning()); }
 };

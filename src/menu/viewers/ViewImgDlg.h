@@ -3,8 +3,6 @@
 #include "foundation/settings/QivIni.h"
 #include "toolkit/graphics/Picture.h"
 
-class QWidget;
-
 /// Holds the settings of the image viewer and runs its window.
 class TViewImgDlg {
 public:
@@ -29,8 +27,6 @@ public:
     void Execute(const QString& langIniFile = {});
 
 private:
-    void Place(QWidget& form) const;
-
     QString FCaption;
     QString FDefaultCaption;
 };

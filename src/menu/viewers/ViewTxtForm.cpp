@@ -1,12 +1,12 @@
 #include "menu/viewers/ViewTxtForm.h"
 
-#include "foundation/settings/WndStateSaver.h"
 #include "foundation/widgets/SizeGrip.h"
 #include "foundation/widgets/SystemFont.h"
 #include "menu/controls/QivBevel.h"
 #include "menu/model/RichTextLinks.h"
 #include "menu/model/RichTextLoaders.h"
 #include "menu/model/RichTextStyles.h"
+#include "menu/viewers/WindowPlacement.h"
 #include "toolkit/io/Files.h"
 #include "toolkit/richtext/RichView.h"
 #include "toolkit/text/Text.h"
@@ -20,7 +20,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QToolButton>
 
@@ -30,7 +29,6 @@ constexpr QSize DesignSize(492, 366);
 constexpr QSize MinimumSize(400, 340);
 constexpr QSize UnstoredSize(500, 400);
 constexpr QSize ButtonSize(91, 25);
-constexpr int ScreenMargin = 10;
 constexpr int Margin = 10;
 constexpr int Gap = 8;
 constexpr int HeadingHeight = 49;
@@ -191,21 +189,11 @@ void TViewTxtForm::LoadText() {
 
 void TViewTxtForm::ApplySize() {
     setMinimumSize(MinimumSize);
-    if (FSettings.StoreSize) {
-        resize(DesignSize);
-        auto* saver = new TWndStateSaver(this);
-        saver->DefWidth = std::max(0, FSettings.Width);
-        saver->DefHeight = std::max(0, FSettings.Height);
-        saver->IniName = FSettings.IniName;
-        saver->IniFormat = FSettings.IniFormat;
-        if (FSettings.IniName.isEmpty())
-            resize(FSettings.Width > 0 ? FSettings.Width : width(), FSettings.Height > 0 ? FSettings.Height : height());
-        return;
-    }
-    const QRect monitor = screen()->geometry();
-    resize(FSettings.Width < 1 ? UnstoredSize.width() : std::min(FSettings.Width, monitor.width() - ScreenMargin),
-           FSettings.Height < 1 ? UnstoredSize.height() : std::min(FSettings.Height, monitor.height() - ScreenMargin));
-    move(monitor.center() - rect().center());
+    resize(DesignSize);
+    PlaceViewer(*this, {.Size = {FSettings.Width, FSettings.Height},
+                        .DefaultSize = UnstoredSize,
+                        .IniName = FSettings.StoreSize ? FSettings.IniName : QString(),
+                        .IniFormat = FSettings.IniFormat});
 }
 
 void TViewTxtForm::keyPressEvent(QKeyEvent* event) {

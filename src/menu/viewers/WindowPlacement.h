@@ -1,11 +1,23 @@
 #pragma once
 
-#include <QScreen>
-#include <QWidget>
+#include "foundation/settings/QivIni.h"
+
+#include <QSize>
+
+class QWidget;
 
 /// A dialog would otherwise centre itself on its parent.
-inline void CenterOnScreen(QWidget& window) {
-    const QRect screen = window.screen()->geometry();
-    window.move(screen.x() + (screen.width() - window.width()) / 2,
-                screen.y() + (screen.height() - window.height()) / 2);
-}
+void CenterOnScreen(QWidget& window);
+
+/// Where the window of a viewer opens, and how large.
+struct TViewerPlacement {
+    /// A side of 0 or less is the default one.
+    QSize Size;
+    QSize DefaultSize;
+    /// The settings file that keeps the size from one showing to the next; empty for none.
+    QString IniName;
+    TQivIniFormat IniFormat = sifUnicode;
+    bool StorePosition = false;
+};
+
+void PlaceViewer(QWidget& window, const TViewerPlacement& placement);

@@ -6,6 +6,7 @@
 #include "menu/objects/JixImage.h"
 #include "menu/objects/JixLabel.h"
 #include "menu/objects/JixMemo.h"
+#include "menu/objects/JixPageControl.h"
 #include "menu/objects/JixPanel.h"
 #include "menu/objects/JixScrollBox.h"
 #include "support/Pictures.h"
@@ -226,6 +227,27 @@ TEST_F(MenuObjects, OnlyReportThePressWhileDesigning) {
     EXPECT_EQ(presses.size(), 0);
     EXPECT_EQ(button.DrawState(), dsDefault);
     QTest::mouseRelease(&button, Qt::LeftButton);
+}
+
+TEST(DesignedObjects, LeaveTheirAcceleratorsToTheEditor) {
+    QWidget window;
+    TJixButton button(&window);
+    button.SetCaption("&Datei");
+    TJixPageControl pages(&window);
+    pages.PageAdd("&Hilfe");
+    pages.PageAdd("Mehr");
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const QSignalSpy clicks(&button, &TControl::OnClick);
+
+    for (const bool designing : {true, false}) {
+        button.SetDesigning(designing);
+        pages.SetDesigning(designing);
+        QTest::keyClick(&window, Qt::Key_D, Qt::AltModifier);
+        QTest::keyClick(&window, Qt::Key_H, Qt::AltModifier);
+        EXPECT_EQ(clicks.size(), designing ? 0 : 1);
+        EXPECT_EQ(pages.ActiveTab(), designing ? 1 : 0);
+    }
 }
 
 TEST_F(MenuObjects, AreFramedWhileDesigningWhereTheyHaveNoBorder) {

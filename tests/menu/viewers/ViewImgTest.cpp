@@ -4,6 +4,7 @@
 #include "support/Test.h"
 
 #include <QAbstractButton>
+#include <QPainter>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -51,6 +52,20 @@ TEST(ViewImg, FitsOrScrollsALargePictureAndTellsTheZoom) {
     viewer.Execute();
     EXPECT_TRUE(viewer.Picture.IsEmpty());
     viewer.Execute(); // would not return if it showed the empty picture
+}
+
+TEST(ViewImg, AShrunkPictureKeepsItsFineLines) {
+    QImage lines = FilledBitmap({3840, 800}, clWhite);
+    for (int x = 0; x < lines.width(); x += 8)
+        QPainter(&lines).fillRect(x, 0, 2, lines.height(), Qt::black);
+    TViewImgDlg viewer;
+    viewer.Picture = TPicture(lines);
+    viewer.Width = 480;
+    OnNextDialog([](QDialog& form) {
+        EXPECT_NEAR(qGray(form.grab().toImage().pixel(PictureIn(form).center())), 191, 3);
+        form.close();
+    });
+    viewer.Execute();
 }
 
 TEST(ViewImg, SpeaksTheLanguageAndClosesOnAClickOrWhenEscapeIsReleased) {

@@ -1,5 +1,6 @@
 #include "menu/viewers/ViewTxtDlg.h"
 
+#include "support/FakePrograms.h"
 #include "support/Test.h"
 #include "toolkit/richtext/RichView.h"
 
@@ -64,6 +65,21 @@ TEST(ViewTxt, AppendsTheFileAndLinksTheAddressesOfPlainTexts) {
     expectShown(viewer, "www.a.org", false);
     viewer.TextFile = folder.Write("more.txt", "more");
     expectShown(viewer, "www.a.org\r\nmore", true);
+}
+
+TEST(ViewTxt, AClickOpensALink) {
+    const TFakePrograms programs({"x-scheme-handler/https"});
+    TViewTxtDlg viewer;
+    viewer.SetTextPlain("https://example.org/a");
+    Operate(viewer, [](QDialog& dialog) {
+        const TRichView& view = *dialog.findChild<TRichView*>();
+        QTextCursor inLink(view.document());
+        inLink.setPosition(5);
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.cursorRect(inLink).center());
+        dialog.close();
+    });
+    ASSERT_TRUE(Eventually([&] { return !programs.Calls("xdg-open").isEmpty(); }));
+    EXPECT_THAT(programs.Calls("xdg-open").at(0), ElementsAre("https://example.org/a"));
 }
 
 TEST(ViewTxt, RemembersItsSizeOnlyWhenAsked) {
