@@ -1,6 +1,7 @@
 #include "publishing/containers/Containers.h"
 
 #include "foundation/files/PathText.h"
+#include "platform/ListingCache.h"
 #include "platform/Paths.h"
 #include "toolkit/io/FileNames.h"
 #include "toolkit/io/Files.h"
@@ -170,6 +171,7 @@ int EncryptEachFile(const QList<TSourceFile>& files, const QString& folder, cons
     QStringList paths;
     for (const TSourceFile& file : files)
         paths += file.Path;
+    const TListingCache listings;
     return ForEachFile(paths, feedback, afGoOn,
                        [&](const QString& path) { return EncryptFile(path, folder, password, feedback); });
 }

@@ -16,6 +16,7 @@
 
 #include <QHeaderView>
 #include <QStatusBar>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace {
@@ -25,6 +26,7 @@ enum TColumn { colSource, colFolder, colName, colSize };
 constexpr int IndexRole = Qt::UserRole;
 constexpr int SizeRole = Qt::UserRole + 1;
 constexpr int ColumnWidth = 125;
+constexpr int DisplayIntervalMs = 100;
 constexpr QSize StartSize(760, 680);
 
 const QString FilesCaption = "Dateien";
@@ -39,6 +41,8 @@ TFTPUploadDlg::TFTPUploadDlg(QString iniName, TQivIniFormat iniFormat, QWidget* 
       FOverallBar(new TQivProgressBar), FOverall(Named("lOverall", new QLabel)), FSpeed(Named("lSpeed", new QLabel)) {
     setWindowTitle("FTP-Upload");
     FFileBox = CreateFileBox();
+    // Scrolling by pixels measures all lines whenever one is added.
+    FMessages->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     FUpload = Button("btnUpload", {}, [this] { UploadOrAbort(); });
     auto* statusBar = new QStatusBar;
     statusBar->addWidget(FSpeed, 1);
@@ -155,17 +159,34 @@ void TFTPUploadDlg::UploadOrAbort() {
 
     FMessages->Clear();
     SetUploading(true);
+    Upload();
+    SetUploading(false);
+}
+
+void TFTPUploadDlg::Upload() {
+    // Painting every step would take longer than sending a small file.
+    QList<TFinding> waiting;
+    TFtpProgress latest;
+    const auto display = [&] {
+        ShowProgress(latest);
+        if (!waiting.isEmpty())
+            FMessages->AddMsgs(std::exchange(waiting, {}));
+    };
+    QTimer displayTimer;
+    displayTimer.callOnTimeout(display);
+    displayTimer.start(DisplayIntervalMs);
+
     TProgressScope scope(this);
     const auto keepAlive = [&](const TFtpProgress& progress) {
-        ShowProgress(progress);
+        latest = progress;
         scope.Pump();
         return !FAbortUpload;
     };
     UploadFiles(FFiles, FServerBox->Settings(),
-                {.OnFinding = [this](const TFinding& finding) { FMessages->AddMsg(finding); },
+                {.OnFinding = [&](const TFinding& finding) { waiting += finding; },
                  .OnProgress = keepAlive,
                  .OnConnectFailed = ShowError});
-    SetUploading(false);
+    display();
 }
 
 bool TFTPUploadDlg::ConfirmAbort() {

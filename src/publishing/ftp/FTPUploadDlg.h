@@ -37,6 +37,7 @@ private:
     void ShowCheckedSize();
     bool CheckInput();
     void UploadOrAbort();
+    void Upload();
     bool ConfirmAbort();
     void SetUploading(bool uploading);
     void ShowProgress(const TFtpProgress& progress);

@@ -6,6 +6,7 @@
 #include "foundation/text/Encodings.h"
 #include "foundation/text/Html.h"
 #include "menu/model/ContentTree.h"
+#include "platform/ListingCache.h"
 #include "platform/Paths.h"
 #include "publishing/html/TemplateFiller.h"
 #include "toolkit/Exception.h"
@@ -65,6 +66,7 @@ public:
     }
 
     THtmlSite Write(const TContentNode& first) {
+        const TListingCache listings;
         WriteListPage(FTopList, &first, {.SubFile = FTopPage, .NavBack = FTopPage});
         return std::move(FSite);
     }
@@ -98,13 +100,9 @@ private:
     }
 
     void WritePage(const QString& name, const QByteArray& content) {
-        // Not WriteFileBytes: for each new page it would search the whole folder for another spelling of its name.
-        QFile file(CombinePath(FOutDir, name));
-        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.flush()) {
-            throw EInOutError(
-                Format("Die Datei \"%s\" kann nicht geschrieben werden: %s", file.fileName(), file.errorString()));
-        }
-        NoteFile(file.fileName(), {});
+        const QString path = CombinePath(FOutDir, name);
+        WriteFileBytes(path, content);
+        NoteFile(path, {});
     }
 
     void NoteFile(const QString& path, const QString& serverFolder) {
