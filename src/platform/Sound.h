@@ -4,8 +4,11 @@
 
 #include <memory>
 
-// The environment variable LUMID_SOUND_OUTPUT replaces the sound device, for tests and machines without one:
-// "none" plays silently, anything else names a WAV file that receives the sound.
+/// The environment variable LUMID_SOUND_OUTPUT replaces the sound device, for tests and machines without one:
+/// "none" plays silently, anything else names a WAV file that receives the sound.
+inline QString SoundOutputOverride() {
+    return qEnvironmentVariable("LUMID_SOUND_OUTPUT");
+}
 
 /// Cheap: it does not load the media library.
 bool HasSoundDevice();

@@ -27,6 +27,9 @@ enum TWebCommand {
 
 enum TWebSaveFormat { wsfComplete, wsfSingleFile, wsfHtmlOnly };
 
+enum TWebDialog { wdSave, wdPrint, wdPrintPreview, wdPageSetup };
+enum TWebDialogResult { wdrMissing, wdrDone, wdrCanceled, wdrFailed };
+
 /// What is known of the page that a view shows.
 struct TWebDocument {
     QUrl Url;
@@ -69,8 +72,9 @@ protected:
     ~TWebViewListener() = default;
 };
 
-/// A web browser inside a widget. It keeps no history, cache or cookies beyond the program's run and accepts no
-/// drops. The empty page is never a step of Back or Forward; a script that closes its window leads to it.
+/// A web browser inside a widget. It keeps no cookies beyond the program's run and accepts no drops. An engine that is
+/// the system's own keeps its cache and the steps of Back and Forward by its own rules; any other stores nothing and
+/// never steps to the empty page. A script that closes its window leads to that page.
 ///
 /// Results arrive later, from the event loop, and not at all once the view is gone.
 class TWebView {
@@ -99,17 +103,24 @@ public:
     /// Makes every occurrence bold on yellow, without regard to case, and scrolls to the last.
     virtual void MarkText(const QString& text) = 0;
 
+    /// An engine saves and prints in one of two ways. It has these dialogs, which do the whole job, and its Save and
+    /// Print fail. Or it answers wdrMissing, and the caller asks the user and then calls Save or Print.
+    virtual TWebDialogResult RunDialog(TWebDialog) { return wdrMissing; }
+
     virtual void Save(const QString& fileName, TWebSaveFormat format, TResultHandler saved) = 0;
 
     /// `printer` has to live until `printed` runs.
     virtual void Print(QPrinter& printer, TResultHandler printed) = 0;
 
-    /// Runs apart from the page's own scripts, on the same document.
+    /// Runs on the present document, apart from the page's own scripts where the engine can do that.
     virtual void Evaluate(const QString& script, std::function<void(const QVariant&)> result) = 0;
 };
 
 /// Loads the browser engine, which nothing does before it is needed. Null when it is not installed.
 std::unique_ptr<TWebView> CreateWebView(TWebViewListener& listener, QWidget* parent);
+
+/// A German sentence for the user.
+QString MissingWebEngineText();
 
 /// Writes a file into `folder` that opens `url` when the user starts it, never over an existing one.
 /// Returns its path; empty on failure.

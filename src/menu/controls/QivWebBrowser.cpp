@@ -135,7 +135,7 @@ void TQivWebBrowser::paintEvent(QPaintEvent*) {
     if (FEngineMissing) {
         painter.setPen(ToQColor(clGrayText));
         painter.drawText(rect() - (QMargins() + NoticeMargin), Qt::AlignCenter | Qt::TextWordWrap,
-                         "Webseiten können nicht angezeigt werden, weil Qt WebEngine nicht installiert ist.");
+                         MissingWebEngineText());
     }
 }
 

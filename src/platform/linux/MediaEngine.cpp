@@ -1,5 +1,6 @@
 #include "platform/MediaEngine.h"
 
+#include "platform/MediaRules.h"
 #include "platform/Paths.h"
 #include "platform/linux/Mpv.h"
 #include "platform/linux/MpvRenderer.h"
@@ -13,12 +14,6 @@
 #include <utility>
 
 namespace {
-
-/// Long enough for a disc drive to spin up.
-constexpr int OpenTimeoutMs = 60'000;
-constexpr double MsPerSec = 1000;
-/// What a step moves in a file without frames.
-constexpr double SoundStepMs = 40;
 
 int ToMs(double seconds) {
     return qRound(std::clamp(seconds * MsPerSec, 0.0, double(INT_MAX - 1)));
@@ -51,7 +46,6 @@ public:
     void SetPlaying(bool playing);
     int Position() const;
     void Seek(int positionMs);
-    double FrameMs() const { return Info.FramesPerSec > 0 ? MsPerSec / Info.FramesPerSec : SoundStepMs; }
 
     const std::unique_ptr<TMpv> Mpv;
     TMpvRenderer Renderer;
@@ -112,8 +106,7 @@ int TMediaEngine::TPlayback::Position() const {
 void TMediaEngine::TPlayback::Seek(int positionMs) {
     if (!Info.Seekable)
         return;
-    const int last = Info.Frames > 0 ? qRound((Info.Frames - 1) * FrameMs()) : Info.LengthMs;
-    FWantedPosition = std::clamp(positionMs, 0, last);
+    FWantedPosition = PositionWithin(Info, positionMs);
     if (!FRunningSeek)
         SendSeek();
 }
@@ -147,18 +140,8 @@ void TMediaEngine::TPlayback::HandleEvents() {
     }
 }
 
-QString MediaErrorText(TMediaError error) {
-    switch (error) {
-    case meNone:
-        break;
-    case meNoLibrary:
-        return "Videos und Klänge können nicht abgespielt werden, weil die Bibliothek libmpv nicht installiert ist.";
-    case meUnreadable:
-        return "Die Datei ist beschädigt oder hat ein unbekanntes Format.";
-    case meOutput:
-        return "Die Tonausgabe kann nicht geöffnet werden.";
-    }
-    return {};
+QString MissingMediaLibraryText() {
+    return "Videos und Klänge können nicht abgespielt werden, weil die Bibliothek libmpv nicht installiert ist.";
 }
 
 TMediaEngine::TMediaEngine(QObject* parent) : QObject(parent) {}
@@ -221,14 +204,6 @@ int TMediaEngine::Position() const {
 void TMediaEngine::Seek(int positionMs) {
     if (FPlayback)
         FPlayback->Seek(positionMs);
-}
-
-void TMediaEngine::Step(int frames) {
-    if (!FPlayback)
-        return;
-    Pause();
-    const double frameMs = FPlayback->FrameMs();
-    Seek(qRound((std::round(Position() / frameMs) + frames) * frameMs));
 }
 
 QImage TMediaEngine::Frame() const {

@@ -73,10 +73,6 @@ const TMpvApi* MpvApi() {
     return api ? &*api : nullptr;
 }
 
-QString SoundOutputOverride() {
-    return qEnvironmentVariable("LUMID_SOUND_OUTPUT");
-}
-
 std::unique_ptr<TMpv> TMpv::Create(const QString& soundFile) {
     if (!MpvApi())
         return nullptr;

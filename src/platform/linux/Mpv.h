@@ -30,9 +30,6 @@ struct TMpvApi {
 /// Null when the library is missing or incomplete.
 const TMpvApi* MpvApi();
 
-/// The value of LUMID_SOUND_OUTPUT, see "platform/Sound.h".
-QString SoundOutputOverride();
-
 /// One instance of the mpv player, which reads no configuration, runs no scripts and follows no references.
 class TMpv : public QObject {
 public:

@@ -1,24 +1,9 @@
 #include "platform/WebView.h"
 
-#include "platform/Paths.h"
+#include "platform/ShortcutFile.h"
 #include "platform/linux/WebViewFactory.h"
 
-#include <QDir>
 #include <QPluginLoader>
-#include <QRegularExpression>
-
-namespace {
-
-constexpr int MaxShortcutNameLength = 60;
-
-/// A page chooses its title, so it must neither leave the folder nor add a line to the file.
-QString ShortcutName(QString title) {
-    static const QRegularExpression unfit(R"([\\/:*?"<>|\p{Cc}]|^[.\s]+)");
-    const QString name = title.replace(unfit, " ").simplified().left(MaxShortcutNameLength);
-    return name.isEmpty() ? "Link" : name;
-}
-
-} // namespace
 
 std::unique_ptr<TWebView> CreateWebView(TWebViewListener& listener, QWidget* parent) {
     // Qt looks in its plug-in folders, of which the program's own folder is one.
@@ -28,20 +13,13 @@ std::unique_ptr<TWebView> CreateWebView(TWebViewListener& listener, QWidget* par
     return factory ? factory->Create(listener, parent) : nullptr;
 }
 
-QString CreateWebShortcut(const QString& folder, const QString& title, const QUrl& url) {
-    const QDir dir(ResolvePath(folder));
-    const QString name = ShortcutName(title);
-    QString path = dir.filePath(name + ".desktop");
-    for (int number = 2; QFile::exists(path); ++number)
-        path = dir.filePath(name + QString(" (%1).desktop").arg(number));
+QString MissingWebEngineText() {
+    return "Webseiten können nicht angezeigt werden, weil Qt WebEngine nicht installiert ist.";
+}
 
+QString CreateWebShortcut(const QString& folder, const QString& title, const QUrl& url) {
+    const QString name = ShortcutName(title);
     const QByteArray entry =
         "[Desktop Entry]\nType=Link\nIcon=text-html\nName=" + name.toUtf8() + "\nURL=" + url.toEncoded() + '\n';
-    QFile file(path);
-    if (!dir.mkpath(".") || !file.open(QIODevice::NewOnly))
-        return {};
-    if (file.write(entry) == entry.size() && file.flush())
-        return path;
-    file.remove();
-    return {};
+    return WriteShortcutFile(folder, name, ".desktop", entry);
 }

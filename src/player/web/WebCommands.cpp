@@ -28,7 +28,7 @@ QString FileNameForTitle(QString title) {
 }
 
 void SaveDocumentAs(TJixWebBrowser& browser) {
-    if (!browser.View() || browser.Busy())
+    if (!browser.View() || browser.Busy() || browser.View()->RunDialog(wdSave) != wdrMissing)
         return;
     const TTranslator& tl = browser.TL();
     TSaveDialog dialog(browser.window());

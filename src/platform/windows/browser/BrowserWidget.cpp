@@ -1,0 +1,81 @@
+#include "platform/windows/browser/BrowserWidget.h"
+
+#include <QCoreApplication>
+#include <QFocusEvent>
+
+TBrowserWidget::TBrowserWidget(TBrowserSiteListener& listener, QWidget* parent)
+    : QWidget(parent), FSite(new TBrowserSite(reinterpret_cast<HWND>(winId()))),
+      FControl(CreateComObject<IOleObject>(CLSID_WebBrowser)) {
+    setFocusPolicy(Qt::StrongFocus);
+    if (!Embed())
+        return;
+    FBrowser = QueryInterfaceOf<IWebBrowser2>(FControl.Get());
+    FSite->Listener = &listener;
+    QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+TBrowserWidget::~TBrowserWidget() {
+    FSite->Listener = nullptr;
+    if (FEventsCookie)
+        FEvents->Unadvise(FEventsCookie);
+    if (FBrowser)
+        FBrowser->Stop();
+    if (FControl) {
+        FControl->Close(OLECLOSE_NOSAVE);
+        FControl->SetClientSite(nullptr);
+    }
+}
+
+bool TBrowserWidget::Embed() {
+    const auto sources = QueryInterfaceOf<IConnectionPointContainer>(FControl.Get());
+    return sources && SUCCEEDED(FControl->SetClientSite(FSite.Get())) && Activate(OLEIVERB_INPLACEACTIVATE) &&
+           SUCCEEDED(sources->FindConnectionPoint(DIID_DWebBrowserEvents2, &FEvents)) &&
+           SUCCEEDED(FEvents->Advise(static_cast<IDispatch*>(FSite.Get()), &FEventsCookie));
+}
+
+bool TBrowserWidget::Activate(LONG verb) {
+    const RECT area = FSite->Area();
+    return SUCCEEDED(FControl->DoVerb(verb, nullptr, FSite.Get(), 0, Handle(), &area));
+}
+
+QPoint TBrowserWidget::FromNativeScreen(QPoint position) const {
+    POINT inside{position.x(), position.y()};
+    ScreenToClient(Handle(), &inside);
+    return mapToGlobal(QPoint(inside.x, inside.y) / devicePixelRatio());
+}
+
+bool TBrowserWidget::nativeEvent(const QByteArray& type, void* message, qintptr* result) {
+    // Not resizeEvent, which misses a change of the screen's scale.
+    if (static_cast<const MSG*>(message)->message == WM_SIZE && FBrowser) {
+        const RECT area = FSite->Area();
+        if (const auto embedded = QueryInterfaceOf<IOleInPlaceObject>(FControl.Get()))
+            embedded->SetObjectRects(&area, &area);
+    }
+    return QWidget::nativeEvent(type, message, result);
+}
+
+void TBrowserWidget::focusInEvent(QFocusEvent*) {
+    if (FBrowser && !IsChild(Handle(), GetFocus()) && Activate(OLEIVERB_UIACTIVATE))
+        TOleValue(Browser())["Document"]["parentWindow"].Call("focus");
+}
+
+void TBrowserWidget::focusOutEvent(QFocusEvent* event) {
+    // Qt moves the focus among its widgets without telling Windows, which would go on sending the keys to the page.
+    if (event->reason() != Qt::ActiveWindowFocusReason && IsChild(Handle(), GetFocus()))
+        SetFocus(GetAncestor(Handle(), GA_ROOT));
+}
+
+bool TBrowserWidget::nativeEventFilter(const QByteArray&, void* message, qintptr*) {
+    auto* posted = static_cast<MSG*>(message);
+    const bool isClick = posted->message == WM_LBUTTONDOWN || posted->message == WM_RBUTTONDOWN;
+    const bool isKey = posted->message >= WM_KEYFIRST && posted->message <= WM_KEYLAST;
+    if (!(isClick || isKey) || !IsChild(Handle(), posted->hwnd))
+        return false;
+    if (isClick) {
+        setFocus(Qt::MouseFocusReason);
+        return false;
+    }
+    // Tab, Delete and the clipboard keys work only when the container offers them to the control.
+    const auto active = QueryInterfaceOf<IOleInPlaceActiveObject>(FControl.Get());
+    return active && active->TranslateAccelerator(posted) == S_OK;
+}
