@@ -102,8 +102,10 @@ void TMainDlg::ShowAbout() const {
 }
 
 void TMainDlg::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && FMenu.Options.cbHideTaskBar)
-        ShowTaskBar(false);
+    const bool stateChanged = event->type() == QEvent::ActivationChange || event->type() == QEvent::WindowStateChange;
+    // The task bar is the way back to a minimised menu.
+    if (stateChanged && FMenu.Options.cbHideTaskBar && (isMinimized() || isActiveWindow()))
+        ShowTaskBar(isMinimized());
     TMenuWindow::changeEvent(event);
 }
 

@@ -245,6 +245,26 @@ TEST_F(Player, ComesBackWhenTheMenuThatItStartedEnds) {
     EXPECT_EQ(WaitForMenu(), first);
 }
 
+TEST_F(Player, HidesTheTaskBarUnlessItIsMinimised) {
+    Run({"about"});
+    const TDesktopWindow bar = WaitForDialog("Info über...");
+    const QString type = "_NET_WM_WINDOW_TYPE";
+    Desktop.WaitForExit(Desktop.Start("xprop", {"-id", bar.Id, "-f", type, "32a", "-set", type, type + "_DOCK"}));
+    Options.cbHideTaskBar = true;
+    SetButton("coMinimize");
+    Save();
+    Run();
+    const TDesktopWindow menu = WaitForMenu();
+    Desktop.WaitUntilGone(bar);
+
+    Desktop.Click(menu, OnButton);
+    EXPECT_TRUE(Desktop.WaitForWindow(bar.Title));
+    Desktop.Activate(menu);
+    Desktop.WaitUntilGone(bar);
+    Desktop.Close(menu);
+    EXPECT_TRUE(Desktop.WaitForWindow(bar.Title));
+}
+
 TEST_F(Player, AWindowWithoutABorderIsDraggedByItsPage) {
     Design.ptWndBorder = "bsNone";
     Save();
@@ -258,6 +278,16 @@ TEST_F(Player, AWindowWithoutABorderIsDraggedByItsPage) {
         return Desktop.Geometry(menu).x() > 200;
     }));
     Desktop.MouseUp();
+}
+
+TEST_F(Player, GoesOnWithoutMusicWhenTheMediaLibraryDoesNotLoad) {
+    for (const char* name : {"libmpv.so.2", "Musik.mp3"})
+        Write(name, "defekt");
+    Options.eMusik = "Musik.mp3";
+    Save();
+    Desktop.Start("env", {"LD_LIBRARY_PATH=" + Path(), "LUMID_SOUND_OUTPUT=none", *this / "Start"});
+    Desktop.Close(WaitForDialog("Fehler"));
+    WaitForMenu();
 }
 
 TEST_F(Player, LoadsTheWebModuleFromBesideItselfWithOrWithoutOpenGL) {

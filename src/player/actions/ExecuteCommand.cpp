@@ -11,6 +11,7 @@
 #include "toolkit/io/FileNames.h"
 
 #include <QLabel>
+#include <QVBoxLayout>
 
 #include <utility>
 
@@ -24,15 +25,18 @@ bool HasExtension(const QString& fileName, QStringView extension) {
 }
 
 /// Lies over the middle of the menu while that waits for a program.
-class TMusicResumePanel : public QLabel {
+class TMusicResumePanel : public QFrame {
 public:
-    TMusicResumePanel(const QString& text, QWidget& window) : QLabel(text, &window) {
+    TMusicResumePanel(const QString& text, QWidget& window) : QFrame(&window) {
         setObjectName("pMusicResume");
-        setTextFormat(Qt::PlainText);
-        setAlignment(Qt::AlignCenter);
-        setWordWrap(true);
         setFrameStyle(QFrame::Box);
-        setContentsMargins(NoticeMargins);
+        auto* label = new QLabel(text);
+        label->setAlignment(Qt::AlignCenter);
+        label->setWordWrap(true);
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(NoticeMargins);
+        layout->addWidget(label);
+
         QPalette colors = palette();
         colors.setColor(QPalette::Window, ToQColor(clInfoBk));
         colors.setColor(QPalette::WindowText, ToQColor(clInfoText));

@@ -76,12 +76,12 @@ TEST_F(ExecuteCommand, SilencesTheMusicWhileItWaitsForTheProgram) {
 
     QTimer::singleShot(0, [&] {
         EXPECT_FALSE(MusicPlays());
-        EXPECT_TRUE(Window->findChild<QLabel*>("pMusicResume"));
+        EXPECT_TRUE(Window->findChild<QWidget*>("pMusicResume"));
         Write("ende");
     });
     Do(coExecute, {"Spiel"});
     EXPECT_TRUE(MusicPlays());
-    EXPECT_FALSE(Window->findChild<QLabel*>("pMusicResume"));
+    EXPECT_FALSE(Window->findChild<QWidget*>("pMusicResume"));
     EXPECT_THAT(Messages.Texts(), IsEmpty());
 
     Do(coExecute, {"Fehlt"});
