@@ -17,12 +17,12 @@ ComPtr<Interface> CreateComObject(REFCLSID classId) {
     return object;
 }
 
-/// Null when there is no object or it lacks the interface.
+/// Null when there is no object or it lacks the interface. The headers tie a few interfaces to no identifier.
 template <typename Interface>
-ComPtr<Interface> QueryInterfaceOf(IUnknown* object) {
+ComPtr<Interface> QueryInterfaceOf(IUnknown* object, REFIID id = __uuidof(Interface)) {
     ComPtr<Interface> result;
     if (object)
-        object->QueryInterface(IID_PPV_ARGS(result.GetAddressOf()));
+        object->QueryInterface(id, reinterpret_cast<void**>(result.GetAddressOf()));
     return result;
 }
 

@@ -80,7 +80,7 @@ private:
     TFilterGraph FGraph;
     const ComPtr<IMediaControl> FControl = FGraph.Query<IMediaControl>();
     const ComPtr<IMediaSeeking> FSeeking = FGraph.Query<IMediaSeeking>();
-    const ComPtr<IMediaEvent> FEvents = FGraph.Query<IMediaEvent>();
+    const ComPtr<IMediaEvent> FEvents = FGraph.Query<IMediaEvent>(IID_IMediaEvent);
     QWinEventNotifier FNotifier;
 };
 

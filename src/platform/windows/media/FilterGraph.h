@@ -52,8 +52,8 @@ public:
     std::vector<TStreamFormat> Formats() const;
 
     template <typename Interface>
-    ComPtr<Interface> Query() const {
-        return QueryInterfaceOf<Interface>(FGraph.Get());
+    ComPtr<Interface> Query(REFIID id = __uuidof(Interface)) const {
+        return QueryInterfaceOf<Interface>(FGraph.Get(), id);
     }
 
 private:
