@@ -20,8 +20,10 @@ function(lumid_make_icon drawing icon)
     add_custom_command(OUTPUT "${icon}" COMMAND "${tool}" "${drawing}" "${icon}" ${ARGN} DEPENDS "${drawing}" "${tool}" VERBATIM)
 endfunction()
 
-# Only the plug-ins that we use; a static Qt would link all that it has.
-function(lumid_link_qt_plugins target)
+function(lumid_link_static_qt target)
+    # MinGW starts a windowed program at main() by itself.
+    set_target_properties(${target} PROPERTIES qt_no_entrypoint TRUE)
+    # Otherwise every plug-in would be linked.
     qt_import_plugins(${target} INCLUDE_BY_TYPE platforms Qt6::QWindowsIntegrationPlugin
         EXCLUDE_BY_TYPE generic networkinformation tls)
 endfunction()
@@ -44,6 +46,6 @@ function(lumid_finish_windows_program name library)
     configure_file("${CMAKE_CURRENT_FUNCTION_LIST_DIR}/Program.rc.in" "${script}" @ONLY)
     set_source_files_properties("${script}" PROPERTIES OBJECT_DEPENDS "${icon};${manifest}")
     target_sources(${name} PRIVATE "${script}")
-    lumid_link_qt_plugins(${name})
+    lumid_link_static_qt(${name})
     lumid_embed_qt_translations(${name})
 endfunction()

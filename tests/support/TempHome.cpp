@@ -10,6 +10,7 @@ TTempHome::TTempHome() {
         {"XDG_CACHE_HOME", "home/.cache"},
         {"XDG_RUNTIME_DIR", "run"},
         {"TMPDIR", "tmp"},
+        {"TMP", "tmp"},
     };
     for (const auto& [variable, name] : folders) {
         const QString folder = *this / name;

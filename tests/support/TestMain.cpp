@@ -1,3 +1,4 @@
+#include "platform/Paths.h"
 #include "support/Locations.h"
 #include "support/TempHome.h"
 #include "support/Test.h"
@@ -28,7 +29,9 @@ class TFreshStart : public testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The Windows services need real windows, and Wine has a screen of its own for them.
+    if (HostPathStyle() != pathWindows)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("LUMID_SOUND_OUTPUT", "none");
     qputenv("LC_ALL", "C.UTF-8");
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "QT_QPA_PLATFORMTHEME"})

@@ -9,6 +9,9 @@
 
 #include <shellapi.h>
 
+// The header claims the name of our function as a macro.
+#undef FindExecutable
+
 namespace {
 
 /// A name that is neither a file nor an address is left to the shell, which knows the installed programs.
