@@ -2,6 +2,7 @@
 
 #include "packer/Ingredients.h"
 #include "packer/ProjectSource.h"
+#include "packer/SoundSource.h"
 #include "toolkit/Exception.h"
 #include "toolkit/io/Files.h"
 #include "toolkit/zip/ZipWriter.h"
@@ -32,6 +33,10 @@ void PackText(const QString& source, const QString& target) {
     WriteFileBytes(target, RvfFromHtml(source).toLatin1());
 }
 
+void PackSound(const QString& source, const QString& target) {
+    WriteFileBytes(target, WavFromScore(QString::fromUtf8(ReadFileBytes(source))));
+}
+
 void Copy(const QString& source, const QString& target) {
     WriteFileBytes(target, ReadFileBytes(source));
 }
@@ -50,6 +55,7 @@ constexpr TRule Rules[] = {
     {R"((.*)/)", PackFolder},
     {R"((.*\.(?:png|jpg|bmp|ico))\.svg)", PackPicture},
     {R"((.*\.rvf)\.html)", PackText},
+    {R"((.*\.wav)\.txt)", PackSound},
     {R"((.*))", Copy},
 };
 

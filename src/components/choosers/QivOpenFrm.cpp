@@ -4,6 +4,7 @@
 #include "components/choosers/ShippedPage.h"
 #include "components/choosers/UserPage.h"
 #include "foundation/settings/WndStateSaver.h"
+#include "foundation/widgets/HelpSystem.h"
 #include "foundation/widgets/SystemFont.h"
 #include "toolkit/io/Files.h"
 #include "toolkit/text/Format.h"
@@ -18,6 +19,7 @@
 
 namespace {
 
+constexpr int HelpContext = 245;
 constexpr QSize DefaultSize(671, 451);
 constexpr QSize MinPagesSize(550, 320);
 constexpr int DoubleClickDelayMs = 200;
@@ -124,7 +126,8 @@ QDialogButtonBox* TQivOpenFrm::CreateButtons() {
     QPushButton* ok = buttons->addButton("OK", QDialogButtonBox::AcceptRole);
     ok->setDefault(true);
     buttons->addButton(CancelCaption, QDialogButtonBox::RejectRole);
-    buttons->addButton("Hilfe", QDialogButtonBox::HelpRole);
+    SetHelpContext(*this, HelpContext);
+    AddHelpButton(*buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &TQivOpenFrm::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &TQivOpenFrm::reject);
 

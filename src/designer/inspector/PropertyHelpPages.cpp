@@ -15,7 +15,7 @@ constexpr char PageTemplate[] = R"(<!DOCTYPE html>
 <head>
 <meta charset="utf-8">
 <title>%0:s</title>
-<link rel="stylesheet" href="../../hilfe.css">
+<link rel="stylesheet" type="text/css" href="../../hilfe.css">
 </head>
 <body>
 <h1>%0:s</h1>

@@ -35,6 +35,7 @@
 
 namespace {
 
+constexpr int HelpContext = 244;
 constexpr char Section[] = "ScreenShot";
 constexpr int MaxManualNumber = 999'999;
 constexpr QSize DefaultSize(720, 480);
@@ -63,6 +64,7 @@ QString ExtensionOf(bool jpeg) {
 TScreenShotDlg::TScreenShotDlg(const QString& iniName, TQivIniFormat iniFormat, QWidget* parent)
     : THideableDialog(parent), FIniName(iniName), FIniFormat(iniFormat) {
     setWindowTitle("Bildschirmfoto einfangen");
+    SetHelpContext(*this, HelpContext);
     FSaveDlg.Filter = "Bitmap (*.bmp)|*.bmp|JPEG (*.jpg)|*.jpg";
     FSaveDlg.OverwritePrompt = false;
 

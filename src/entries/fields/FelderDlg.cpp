@@ -24,6 +24,7 @@ namespace {
 
 enum TColumn { CaptionColumn, NameColumn, TypeColumn };
 
+constexpr int HelpContext = 242;
 constexpr int FieldIDRole = Qt::UserRole;
 constexpr QSize DefaultSize(880, 500);
 constexpr int NameColumnWidth = 125;
@@ -43,6 +44,7 @@ TFelderDlg::TFelderDlg(TJixFieldList fields, QWidget* parent)
       FForm(new TFieldForm), FCount(new QLabel), FUp(CreateIconButton("btnFieldUp", "Feld nach oben", "go-up")),
       FDown(CreateIconButton("btnFieldDown", "Feld nach unten", "go-down")) {
     setWindowTitle("Felder festlegen");
+    SetHelpContext(*this, HelpContext);
     resize(DefaultSize);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);

@@ -13,6 +13,7 @@
 
 namespace {
 
+constexpr int HelpContext = 243;
 constexpr std::pair<TJixCommand, const char*> Commands[] = {
     {coNone, "(keine)"},
     {coPagesShowTab, "Seiten: Reiter anzeigen"},
@@ -36,6 +37,7 @@ TJixCommand CommandOf(const QTableWidgetItem& cell) {
 
 TNodeActionsDlg::TNodeActionsDlg(const TStringTable& script, int nodeCount, QWidget* parent)
     : QDialog(parent), FCommands(new QComboBox), FGrid(new QTableWidget), FDataChanged(nodeCount > 1) {
+    SetHelpContext(*this, HelpContext);
     resize(DefaultSize);
     FCommands->setObjectName("cbCommands");
     for (const auto& [command, caption] : Commands)
