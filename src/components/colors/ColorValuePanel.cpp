@@ -3,7 +3,6 @@
 #include "components/colors/UpperCaseValidator.h"
 #include "foundation/graphics/Colors.h"
 #include "foundation/graphics/HSLUtils.h"
-#include "foundation/text/NumberTexts.h"
 #include "foundation/widgets/KeyFilters.h"
 #include "toolkit/Rounding.h"
 #include "toolkit/text/Format.h"
@@ -67,13 +66,6 @@ TColor FromCmyk(const QList<int>& values) {
 
 QString PaddedHex(const QLineEdit& field) {
     return field.text().leftJustified(HexDigits, u'0');
-}
-
-bool FilterHexKey(QChar key) {
-    const bool valid = IsHexText(key, false);
-    if (!valid)
-        QApplication::beep();
-    return valid;
 }
 
 } // namespace
@@ -145,7 +137,8 @@ void TColorValuePanel::AddModel(const TModel& model, int row, int column) {
 
 void TColorValuePanel::AddTextFields() {
     FRGBLabel = new QLabel("Hex (RGB)");
-    FRGB = AddTextField("RGB", FRGBLabel, LowerRow, [this] { return (FNumSign->isChecked() ? "#" : "") + PaddedHex(*FRGB); });
+    FRGB = AddTextField("RGB", FRGBLabel, LowerRow,
+                        [this] { return (FNumSign->isChecked() ? "#" : "") + PaddedHex(*FRGB); });
     FNumSign = new QCheckBox("mit #");
     FNumSign->setObjectName("cbRGBwithNumSign");
     FGrid->addWidget(FNumSign, LowerRow + 1, RightColumn + 1);

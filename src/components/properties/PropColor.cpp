@@ -1,5 +1,6 @@
 #include "components/properties/PropColor.h"
 
+#include "components/colors/UpperCaseValidator.h"
 #include "components/properties/RowEditors.h"
 #include "foundation/graphics/Colors.h"
 #include "foundation/text/NumberTexts.h"
@@ -8,7 +9,6 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QPainter>
-#include <QValidator>
 
 #include <array>
 #include <utility>
@@ -30,24 +30,6 @@ std::optional<TColor> AskStandardDialog(TColor color, QWidget* parent) {
     const QColor chosen = QColorDialog::getColor(ToQColor(color), parent);
     return chosen.isValid() ? std::optional(FromQColor(chosen)) : std::nullopt;
 }
-
-bool FilterHexKey(QChar key) {
-    const bool isDigit = IsHexText(key, false);
-    if (!isDigit)
-        QApplication::beep();
-    return isDigit;
-}
-
-/// Turns whatever is typed or pasted into capitals.
-class TUpperCase : public QValidator {
-public:
-    using QValidator::QValidator;
-
-    State validate(QString& text, int& /*position*/) const override {
-        text = text.toUpper();
-        return Acceptable;
-    }
-};
 
 } // namespace
 
@@ -81,7 +63,7 @@ QString TPropColor::DisplayText() const {
 
 QWidget* TPropColor::CreateEditor() {
     QLineEdit* edit = CreateRowEdit(*this, DisplayText(), HexDigits);
-    edit->setValidator(new TUpperCase(edit));
+    edit->setValidator(new TUpperCaseValidator(edit));
     InstallKeyFilter(*edit, FilterHexKey);
     return edit;
 }

@@ -19,9 +19,15 @@ constexpr QSize DialogSize(460, 320);
 QString ContextHtml(const QTextCursor& word) {
     const QString text = word.block().text().replace(QChar::ObjectReplacementCharacter, u' ');
     const int start = word.selectionStart() - word.block().position();
-    return text.first(start).right(ContextLength).toHtmlEscaped() + "<b style='color:#c00000'>" +
-           word.selectedText().toHtmlEscaped() + "</b>" +
-           text.mid(word.positionInBlock(), ContextLength).toHtmlEscaped();
+    QString before = text.first(start);
+    QString after = text.mid(word.positionInBlock());
+    // Cut between words: half a word would look like another mistake.
+    if (before.size() > ContextLength)
+        before = "… " + before.right(ContextLength).section(u' ', 1);
+    if (after.size() > ContextLength)
+        after = after.left(ContextLength).section(u' ', 0, -2) + " …";
+    return before.toHtmlEscaped() + "<b style='color:#c00000'>" + word.selectedText().toHtmlEscaped() + "</b>" +
+           after.toHtmlEscaped();
 }
 
 } // namespace

@@ -25,20 +25,24 @@ QToolButton* ButtonOf(const QAction& action) {
 TColorCommands::TColorCommands(const TCommandContext& context) : TCommandGroup(context) {
     Add({{"acTextColor", "&Textfarbe...", {}, "format-text-color"},
          "Automatisch",
+         clWindowText,
          [this] { return FEditor.currentCharFormat().foreground(); },
          [this](const QVariant& brush) { ChangeText(FEditor, Setting(QTextFormat::ForegroundBrush, brush)); }});
     Add({{"acTextBackColor", "Text&hintergrundfarbe...", {}, "draw-highlight"},
          "Transparent",
+         clWindow,
          [this] { return FEditor.currentCharFormat().background(); },
          [this](const QVariant& brush) { ChangeText(FEditor, Setting(QTextFormat::BackgroundBrush, brush)); }});
     Add({{"acParagraphColor", "&Absatzfarbe...", {}, "format-fill-color"},
          "Transparent",
+         clWindow,
          [this] { return FEditor.textCursor().blockFormat().background(); },
          [this](const QVariant& brush) {
              ChangeParagraphs(FEditor.textCursor(), Setting(QTextFormat::BackgroundBrush, brush));
          }});
     Add({{"acCellColor", "Zellen&farbe...", {}, "color-fill"},
          "Transparent",
+         clWindow,
          [this] { return TCellRange(FEditor.textCursor()).Cells().first().format().background(); },
          [this](const QVariant& brush) {
              TCellRange(FEditor.textCursor()).ChangeCells(Setting(QTextFormat::BackgroundBrush, brush));
@@ -70,7 +74,9 @@ void TColorCommands::DropDown(const TTarget& target) {
     });
 
     const QBrush present = target.Read();
-    popup->Open({.DefaultText = target.DefaultText, .CustomText = FIniName.isEmpty() ? "" : "Weitere Farben..."},
+    popup->Open({.DefaultText = target.DefaultText,
+                 .CustomText = FIniName.isEmpty() ? "" : "Weitere Farben...",
+                 .DefaultColor = target.DefaultColor},
                 present.style() == Qt::NoBrush ? clDefault : FromQColor(present.color()));
     button->setDown(true);
 }
@@ -78,7 +84,8 @@ void TColorCommands::DropDown(const TTarget& target) {
 void TColorCommands::AskCustomColor(const TTarget& target) {
     TQivColorDlg dialog;
     dialog.IniName = FIniName;
-    dialog.Color = FromQColor(target.Read().color());
+    const QBrush present = target.Read();
+    dialog.Color = present.style() == Qt::NoBrush ? target.DefaultColor : FromQColor(present.color());
     if (dialog.Execute())
         target.Write(QBrush(ToQColor(dialog.Color)));
 }

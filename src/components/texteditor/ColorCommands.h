@@ -14,6 +14,8 @@ private:
     struct TTarget {
         TActionInfo Action;
         QString DefaultText;
+        /// What shows when there is no colour.
+        TColor DefaultColor;
         std::function<QBrush()> Read;
         std::function<void(const QVariant& brush)> Write;
     };

@@ -1,6 +1,7 @@
 #include "components/texteditor/RichEdit.h"
 
 #include "components/spelling/LiveSpelling.h"
+#include "components/texteditor/Formatting.h"
 #include "components/texteditor/TableEditing.h"
 #include "components/texteditor/TableGrid.h"
 #include "menu/model/RichTextLinks.h"
@@ -109,6 +110,8 @@ void TRichEdit::keyPressEvent(QKeyEvent* event) {
         return;
     if (!event->text().isEmpty())
         DropCellFormat();
+    if (LeaveEmptyParagraph(*event))
+        return;
     if (AutoLinks && EndsAddress(event->text()))
         TypeDelimiter(event);
     else
@@ -142,6 +145,21 @@ bool TRichEdit::MoveToNeighbourCell(const QKeyEvent& event) {
         TCellRange(cursor).InsertRows(true);
         cursor = table->cellAt(newRow, 0).firstCursorPosition();
     }
+    setTextCursor(cursor);
+    return true;
+}
+
+/// Enter in an empty paragraph ends a list or adds a paragraph. Qt would throw away font, colour and alignment.
+bool TRichEdit::LeaveEmptyParagraph(const QKeyEvent& event) {
+    QTextCursor cursor = textCursor();
+    if (isReadOnly() || !event.matches(QKeySequence::InsertParagraphSeparator) || cursor.hasSelection() ||
+        !cursor.block().text().isEmpty() ||
+        cursor.blockFormat().hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth))
+        return false;
+    if (cursor.currentList())
+        SetListStyle(cursor, QTextListFormat::ListStyleUndefined);
+    else
+        cursor.insertBlock();
     setTextCursor(cursor);
     return true;
 }

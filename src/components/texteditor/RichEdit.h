@@ -40,6 +40,7 @@ protected:
 private:
     void DropCellFormat();
     bool MoveToNeighbourCell(const QKeyEvent& event);
+    bool LeaveEmptyParagraph(const QKeyEvent& event);
     void TypeDelimiter(QKeyEvent* event);
 
     TLiveSpelling* FLiveSpelling;

@@ -1,5 +1,6 @@
 #include "foundation/widgets/KeyFilters.h"
 
+#include "foundation/text/NumberTexts.h"
 #include "platform/Paths.h"
 
 #include <QApplication>
@@ -42,6 +43,13 @@ bool FilterFileNameKey(QChar key, const QString& extra) {
 bool FilterPathKey(QChar key) {
     // Where "/" is the system's separator, no path could be typed without it.
     return FilterKey(key, HostPathStyle() == pathPosix ? "*?\"<>|" : "/*?\"<>|");
+}
+
+bool FilterHexKey(QChar key) {
+    const bool isDigit = IsHexText(key, false);
+    if (!isDigit)
+        QApplication::beep();
+    return isDigit;
 }
 
 void InstallKeyFilter(QWidget& edit, std::function<bool(QChar key)> accepts) {

@@ -13,5 +13,8 @@ bool FilterFileNameKey(QChar key, const QString& extra = {});
 /// The same for a path, which may hold separators and a drive's colon.
 bool FilterPathKey(QChar key);
 
+/// The same for a hexadecimal number, but only for printable characters.
+bool FilterHexKey(QChar key);
+
 /// Keeps the printable characters that `accepts` refuses from an input field. Shortcuts and Enter stay untouched.
 void InstallKeyFilter(QWidget& edit, std::function<bool(QChar key)> accepts);

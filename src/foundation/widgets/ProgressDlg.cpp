@@ -83,9 +83,8 @@ void TProgressDlg::CreateForm(QWidget* parentWindow) {
 }
 
 void TProgressDlg::ReleaseForm() {
-    // Not at once: the form may be waiting for the answer to its question.
     if (FForm)
-        FForm->deleteLater();
+        FForm->Release();
     FForm = nullptr;
     FScope.reset();
 }

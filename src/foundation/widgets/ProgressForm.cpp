@@ -129,6 +129,13 @@ void TProgressForm::Finish() {
     accept();
 }
 
+void TProgressForm::Release() {
+    // The event loop of the question would carry out the deletion.
+    FIsReleased = true;
+    if (!FIsAsking)
+        deleteLater();
+}
+
 void TProgressForm::reject() {
     if (FHasEnded || FIsAsking)
         return;
@@ -143,6 +150,8 @@ void TProgressForm::reject() {
     } else if (!FHasEnded) {
         show();
     }
+    if (FIsReleased)
+        deleteLater();
 }
 
 void TProgressForm::showEvent(QShowEvent* event) {

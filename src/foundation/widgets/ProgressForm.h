@@ -65,6 +65,8 @@ public:
     /// Ends the window without a question, because the work is done.
     void Finish();
     bool HasEnded() const { return FHasEnded; }
+    /// Deletes the window, but not before its question has been answered.
+    void Release();
 
     void reject() override;
 
@@ -98,4 +100,5 @@ private:
     QString FEventName;
     bool FIsAsking = false;
     bool FHasEnded = false;
+    bool FIsReleased = false;
 };

@@ -177,3 +177,22 @@ TEST_F(TextEditor, TitleNamesTheFileAndAFailedOpenKeepsTheText) {
     EXPECT_EQ(Editor.toPlainText(), "Text!");
     EXPECT_THAT(messages.Texts(), ElementsAre(HasText("speichern?"), HasText("bad.rvf")));
 }
+
+TEST_F(TextEditor, EnterKeepsTheFormatAcrossEmptyLinesAndEndsAList) {
+    Run("acAlignCenter");
+    ChooseColor("acTextColor", clRed);
+    Type("eins");
+    Editor.SetRvf(Document.ToRvf());
+    Editor.moveCursor(QTextCursor::End);
+    Type("\nzwei\n\ndrei");
+    EXPECT_EQ(Editor.toPlainText(), "eins\nzwei\n\ndrei");
+
+    Run("acBullets");
+    Type("\n\nvier");
+    EXPECT_THAT(Editor.toPlainText().toStdString(), testing::EndsWith("drei\nvier"));
+    EXPECT_FALSE(Editor.textCursor().currentList());
+    for (const char* word : {"zwei", "drei", "vier"}) {
+        EXPECT_EQ(FormatOf(word).foreground().color(), Qt::red) << word;
+        EXPECT_EQ(Document.find(word).blockFormat().alignment(), Qt::AlignHCenter) << word;
+    }
+}

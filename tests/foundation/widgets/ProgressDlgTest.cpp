@@ -2,8 +2,10 @@
 #include "foundation/tables/TokenizerCSV.h"
 #include "support/Test.h"
 
+#include <QPointer>
 #include <QProgressBar>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -96,11 +98,22 @@ TEST_F(ProgressDlg, CancelsExactlyWhenTheAnswerIsYes) {
 }
 
 TEST_F(ProgressDlg, ClosesWhenTheWorkEndsDuringTheQuestion) {
+    QPointer<QDialog> asking;
     const TMessageHandler previous = SetMessageHandler([&](const TMessage&) {
-        Dialog.Close();
+        // The worker's end arrives through the event loop of the question.
+        QEventLoop question;
+        QTimer::singleShot(0, &question, [&] {
+            Dialog.Close();
+            QTimer::singleShot(0, &question, &QEventLoop::quit);
+        });
+        question.exec();
+        EXPECT_TRUE(asking);
         return mrNo;
     });
-    OnNextDialog([](QDialog& form) { form.reject(); });
+    OnNextDialog([&](QDialog& form) {
+        asking = &form;
+        form.reject();
+    });
     Dialog.Show(nullptr);
     SetMessageHandler(previous);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
