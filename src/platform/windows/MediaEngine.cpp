@@ -8,7 +8,7 @@
 #include "platform/windows/media/WaveWriter.h"
 
 #include <QFileInfo>
-#include <QWinEventNotifier>
+#include <QTimer>
 #include <mmreg.h>
 
 #include <algorithm>
@@ -18,6 +18,8 @@ namespace {
 
 /// DirectShow counts in units of 100 ns.
 constexpr LONGLONG UnitsPerMs = 10'000;
+/// Short, since it adds to the gap in a loop.
+constexpr int EventPollMs = 20;
 
 int ToInt(double value) {
     return qRound(std::clamp(value, 0.0, double(INT_MAX - 1)));
@@ -45,7 +47,9 @@ void ReadSoundInfo(const TStreamFormat& format, TMediaInfo& info) {
 /// One open file, with a graph of its own, so that no late event of one file is taken for the next one's.
 class TMediaEngine::TPlayback : public QObject {
 public:
-    explicit TPlayback(TMediaEngine& engine) : FEngine(engine) {}
+    explicit TPlayback(TMediaEngine& engine) : FEngine(engine) {
+        FEventPoll.callOnTimeout(this, &TPlayback::HandleEvents);
+    }
 
     TMediaError Load(const QString& path, const QString& soundOutput);
     void SetPlaying(bool playing);
@@ -66,13 +70,13 @@ private:
     void ReadInfo(const QString& path);
     void ReadEvents();
     void HandleEvents();
-    void HandleEventsLater() { QMetaObject::invokeMethod(this, &TPlayback::HandleEvents, Qt::QueuedConnection); }
 
     TMediaEngine& FEngine;
     std::optional<TWaveWriter> FSoundFile;
     std::atomic<bool> FFrameAnnounced = false;
     /// Where a seek has left a paused file; the graph would round it to its frames or samples.
     std::optional<int> FRestPosition = 0;
+    QTimer FEventPoll;
     bool FEnded = false;
     bool FFailed = false;
 
@@ -81,7 +85,6 @@ private:
     const ComPtr<IMediaControl> FControl = FGraph.Query<IMediaControl>();
     const ComPtr<IMediaSeeking> FSeeking = FGraph.Query<IMediaSeeking>();
     const ComPtr<IMediaEvent> FEvents = FGraph.Query<IMediaEvent>(IID_IMediaEvent);
-    QWinEventNotifier FNotifier;
 };
 
 TMediaError TMediaEngine::TPlayback::Load(const QString& path, const QString& soundOutput) {
@@ -97,12 +100,6 @@ TMediaError TMediaEngine::TPlayback::Load(const QString& path, const QString& so
     if (!(hasVideo || hasSound) || !WaitForFirstFrame())
         return meUnreadable;
     ReadInfo(path);
-
-    OAEVENT eventsWaiting = 0;
-    FEvents->GetEventHandle(&eventsWaiting);
-    connect(&FNotifier, &QWinEventNotifier::activated, this, &TPlayback::HandleEventsLater);
-    FNotifier.setHandle(reinterpret_cast<HANDLE>(eventsWaiting));
-    FNotifier.setEnabled(true);
     return meNone;
 }
 
@@ -161,12 +158,15 @@ void TMediaEngine::TPlayback::ReadInfo(const QString& path) {
 
 void TMediaEngine::TPlayback::SetPlaying(bool playing) {
     Playing = playing;
-    if (playing)
+    if (playing) {
         FRestPosition.reset();
-    // A file that stands at its end already sends no event.
+        FEventPoll.start(EventPollMs);
+    } else {
+        FEventPoll.stop();
+    }
+    // A file that stands at its end has nothing to run.
     if (!playing || !FEnded)
         FFailed |= FAILED(playing ? FControl->Run() : FControl->Pause());
-    HandleEventsLater();
 }
 
 int TMediaEngine::TPlayback::Position() const {
@@ -182,7 +182,6 @@ void TMediaEngine::TPlayback::Seek(int positionMs) {
     LONGLONG position = target * UnitsPerMs;
     // An end that is still waiting belongs to the old position.
     ReadEvents();
-    HandleEventsLater();
     if (FAILED(FSeeking->SetPositions(&position, AM_SEEKING_AbsolutePositioning, nullptr, AM_SEEKING_NoPositioning)))
         return;
     const bool wasEnded = std::exchange(FEnded, false);
@@ -218,9 +217,9 @@ void TMediaEngine::TPlayback::HandleEvents() {
         TMediaEngine& engine = FEngine;
         engine.Close(); // destroys this object
         emit engine.OnError();
-    } else if (Playing && FEnded && Loop && Info.Seekable) {
+    } else if (FEnded && Loop && Info.Seekable) {
         Seek(0);
-    } else if (Playing && FEnded) {
+    } else if (FEnded) {
         SetPlaying(false);
         FRestPosition = Info.LengthMs;
         emit FEngine.OnEnd();

@@ -1,0 +1,115 @@
+#include "platform/windows/browser/BrowserView.h"
+#include "support/Test.h"
+
+#include <exdispid.h>
+
+// Wine has the browser control but no engine for its pages, so these tests end where a page would load.
+
+namespace {
+
+class Browser : public testing::Test, public TWebViewListener {
+protected:
+    void SetUp() override { ASSERT_TRUE(View.IsReady()); }
+
+    IWebBrowser2* Control() { return static_cast<TBrowserWidget*>(View.Widget())->Browser(); }
+
+    /// Raises an event as the control does, and tells whether it was cancelled. An empty value stands for the flag.
+    bool IsCancelled(DISPID event, std::vector<TOleValue> arguments) {
+        VARIANT_BOOL cancel = VARIANT_FALSE;
+        std::vector<VARIANT> lastFirst;
+        for (TOleValue& argument : arguments) {
+            if (argument.Raw()->vt == VT_EMPTY) {
+                argument.Raw()->vt = VT_BOOL | VT_BYREF;
+                argument.Raw()->pboolVal = &cancel;
+            }
+            lastFirst.insert(lastFirst.begin(), *argument.Raw());
+        }
+        ComPtr<IOleClientSite> site;
+        QueryInterfaceOf<IOleObject>(Control())->GetClientSite(&site);
+        DISPPARAMS parameters{lastFirst.data(), nullptr, UINT(lastFirst.size()), 0};
+        QueryInterfaceOf<IDispatch>(site.Get())
+            ->Invoke(event, IID_NULL, 0, DISPATCH_METHOD, &parameters, nullptr, nullptr, nullptr);
+        return cancel;
+    }
+
+    void NavigationStarted() override {}
+    void Navigated() override {}
+    void ProgressChanged(int) override {}
+    void LoadFinished() override { ++Finished; }
+    void HistoryChanged() override {}
+    void TitleChanged(const QString&) override {}
+    void StatusTextChanged(const QString&) override {}
+    void ScriptFailed(const QString&, const QString&, int) override {}
+    bool NewWindowRequested(const QUrl& target) override { return target.host() == "welcome.test"; }
+    bool ContextMenuRequested(QPoint) override { return false; }
+    void ExternalTargetRequested(const QUrl& target, const QUrl&) override { External << target; }
+
+    int Finished = 0;
+    QList<QUrl> External;
+    TBrowserView View{*this, nullptr};
+};
+
+} // namespace
+
+TEST_F(Browser, FillsItsWidget) {
+    View.Widget()->show();
+    View.Widget()->resize(321, 234);
+    HWND window = nullptr;
+    QueryInterfaceOf<IOleInPlaceObject>(Control())->GetWindow(&window);
+    EXPECT_TRUE(IsWindowVisible(window));
+    EXPECT_TRUE(Eventually([&] {
+        RECT area{};
+        return GetClientRect(window, &area) && QSize(area.right, area.bottom) == QSize(321, 234);
+    }));
+}
+
+TEST_F(Browser, LeavesOtherProgramsAddressesToItsOwner) {
+    const QUrl mail("mailto:someone@example.test");
+    View.Navigate(mail);
+    ASSERT_TRUE(Eventually([&] { return Finished == 1; }));
+    EXPECT_THAT(External, ElementsAre(mail));
+
+    // As a link does it, past the view.
+    TOleValue(Control()).Call("Navigate", {"ftp://example.test/setup.exe"});
+    EXPECT_TRUE(Eventually([&] { return External.contains(QUrl("ftp://example.test/setup.exe")); }));
+    EXPECT_FALSE(View.IsBusy());
+}
+
+TEST_F(Browser, LeavesFilesThatItCannotShowToItsOwner) {
+    EXPECT_FALSE(
+        IsCancelled(DISPID_BEFORENAVIGATE2, {TOleValue(Control()), R"(D:\Grüße\setup.exe)", 0, "", 0, "", {}}));
+    EXPECT_TRUE(View.IsBusy());
+    EXPECT_FALSE(IsCancelled(DISPID_FILEDOWNLOAD, {true, {}}));
+    EXPECT_TRUE(IsCancelled(DISPID_FILEDOWNLOAD, {false, {}}));
+    ASSERT_TRUE(Eventually([&] { return Finished == 1; }));
+    EXPECT_THAT(External, ElementsAre(QUrl::fromLocalFile("D:/Grüße/setup.exe")));
+}
+
+TEST_F(Browser, OpensOnlyTheWindowsThatItsOwnerAllows) {
+    EXPECT_FALSE(IsCancelled(DISPID_NEWWINDOW3, {0, {}, 0, "http://opener.test/", "http://welcome.test/"}));
+    EXPECT_TRUE(IsCancelled(DISPID_NEWWINDOW3, {0, {}, 0, "http://welcome.test/", "http://popup.test/"}));
+}
+
+TEST_F(Browser, TakesEveryCommandWithoutAPage) {
+    for (int command = wcBack; command <= wcScrollToBottom; ++command)
+        View.Execute(TWebCommand(command));
+    View.SetBodyStyle("border-style", "none");
+    View.MarkText("text");
+    std::optional<bool> found;
+    View.Find({"text"}, [&](bool success) { found = success; });
+    EXPECT_TRUE(Eventually([&] { return found == false && !View.IsBusy(); }));
+    EXPECT_FALSE(View.IsEnabled(wcCopy));
+    EXPECT_EQ(View.Document().MimeType, "");
+}
+
+TEST(WebShortcut, HoldsTheAddressAndNeverReplacesAFile) {
+    const TTempDir dir;
+    const QString first = CreateWebShortcut(dir.Path(), "..\\News", QUrl("file:///D:/Grüße/a b.htm"));
+    CreateWebShortcut(dir.Path(), "News", QUrl("http://example.test/"));
+    CreateWebShortcut(dir.Path(), "nul", QUrl("http://example.test/"));
+    EXPECT_THAT(dir.Files(), testing::UnorderedElementsAre("News.url", "News (2).url", "Link.url"));
+
+    wchar_t address[MAX_PATH];
+    GetPrivateProfileStringW(L"InternetShortcut", L"URL", L"", address, MAX_PATH, Wide(first));
+    EXPECT_EQ(QString::fromWCharArray(address), "file:///D:/Grüße/a%20b.htm");
+}
