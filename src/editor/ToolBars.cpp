@@ -2,6 +2,7 @@
 
 #include "components/toolbar/ToolBarSaver.h"
 #include "project/EditorContext.h"
+#include "toolkit/ui/Icons.h"
 
 #include <QMainWindow>
 #include <QMenu>
@@ -83,6 +84,7 @@ QToolBar* TToolBars::Create(const TLayout& layout, QMainWindow& window) {
 
     auto* saver = new TToolBarSaver(QString("ToolBarSaver") + layout.Name, bar, this);
     saver->IniName = FContext.IniName();
+    saver->SeparatorIcon = Icon("insert-horizontal-rule");
     saver->AddActions(*bar);
     saver->UpdateToolBar();
     actions.Add({layout.CommandName, layout.CommandCaption, [saver] { saver->Execute(); }});

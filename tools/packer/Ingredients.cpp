@@ -51,6 +51,8 @@ TPicture LoadPicture(const QString& reference) {
 
 QString RvfFromHtml(const QString& fileName) {
     TRichDocument document;
-    document.setHtml(WithEmbeddedPictures(QString::fromUtf8(ReadFileBytes(fileName)), ExtractFilePath(fileName)));
+    // The file's last line break would become a blank without the text's format.
+    const QString html = QString::fromUtf8(ReadFileBytes(fileName)).trimmed();
+    document.setHtml(WithEmbeddedPictures(html, ExtractFilePath(fileName)));
     return document.ToRvf();
 }
