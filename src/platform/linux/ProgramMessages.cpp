@@ -3,14 +3,18 @@
 #include "platform/linux/RuntimeFolder.h"
 
 #include <QDir>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
-// Each listener has a socket "<name>.<process>.<serial>". A message is one line; closing the connection answers it.
+// Each listener has a socket "<name>.<process>.<serial>". A message is one integer; closing the connection answers it.
+// Qt's local sockets would bring a dozen network libraries into every start of the player.
 
 namespace {
 
@@ -20,25 +24,67 @@ QString SocketFolder() {
     return RuntimeFolder("msg");
 }
 
-void Send(const QString& socketPath, int value, bool awaitAnswer) {
-    QLocalSocket socket;
-    socket.connectToServer(socketPath);
-    if (!socket.waitForConnected(AnswerTimeoutMs))
-        return;
-    socket.write(QByteArray::number(value) + '\n');
-    socket.flush();
-    if (awaitAnswer && socket.state() == QLocalSocket::ConnectedState)
-        socket.waitForDisconnected(AnswerTimeoutMs);
-}
+/// A non-blocking local stream socket.
+class TSocket {
+public:
+    explicit TSocket(int descriptor = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0))
+        : FDescriptor(descriptor) {}
+    ~TSocket() { close(FDescriptor); }
+    Q_DISABLE_COPY_MOVE(TSocket)
 
-void Receive(QLocalSocket* socket, TMessageListener* listener) {
-    QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    QObject::connect(socket, &QLocalSocket::readyRead, listener, [socket, listener] {
-        if (!socket->canReadLine())
+    int Descriptor() const { return FDescriptor; }
+    bool Connect(const QString& path) const { return Attach(::connect, path); }
+    bool Listen(const QString& path) const { return Attach(::bind, path) && listen(FDescriptor, SOMAXCONN) == 0; }
+
+    /// Also ends when the other side closes.
+    void WaitForInput() const {
+        pollfd wanted{FDescriptor, POLLIN};
+        poll(&wanted, 1, AnswerTimeoutMs);
+    }
+
+private:
+    bool Attach(int (*call)(int, const sockaddr*, socklen_t), const QString& path) const {
+        const QByteArray name = QFile::encodeName(path);
+        sockaddr_un address{AF_UNIX};
+        if (size_t(name.size()) >= sizeof address.sun_path)
+            return false;
+        std::ranges::copy(name, address.sun_path);
+        return call(FDescriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    }
+
+    int FDescriptor;
+};
+
+/// The listening socket of one TMessageListener.
+class TServer : public QObject {
+public:
+    TServer(const QString& path, TMessageListener& listener) : QObject(&listener), FPath(path) {
+        QFile::remove(path);
+        FNotifier.setEnabled(FSocket.Listen(path));
+        connect(&FNotifier, &QSocketNotifier::activated, this, [this, &listener] { Receive(listener); });
+    }
+    ~TServer() override { QFile::remove(FPath); }
+
+private:
+    void Receive(TMessageListener& listener) const {
+        const TSocket sender(accept4(FSocket.Descriptor(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK));
+        if (sender.Descriptor() < 0)
             return;
-        emit listener->OnMessage(socket->readLine().trimmed().toInt());
-        socket->disconnectFromServer();
-    });
+        sender.WaitForInput();
+        if (int value = 0; read(sender.Descriptor(), &value, sizeof value) == sizeof value)
+            emit listener.OnMessage(value);
+    }
+
+    QString FPath;
+    TSocket FSocket;
+    QSocketNotifier FNotifier{FSocket.Descriptor(), QSocketNotifier::Read};
+};
+
+void Send(const QString& socketPath, int value, bool awaitAnswer) {
+    const TSocket receiver;
+    if (receiver.Connect(socketPath) && send(receiver.Descriptor(), &value, sizeof value, MSG_NOSIGNAL) > 0 &&
+        awaitAnswer)
+        receiver.WaitForInput();
 }
 
 } // namespace
@@ -48,15 +94,7 @@ TMessageListener::TMessageListener(const QString& name, QObject* parent) : QObje
     if (folder.isEmpty())
         return;
     static int serial = 0;
-    const QString path = folder + RuntimeFileName(name) + QString(".%1.%2").arg(getpid()).arg(++serial);
-
-    auto* server = new QLocalServer(this);
-    connect(server, &QLocalServer::newConnection, this, [this, server] {
-        while (QLocalSocket* socket = server->nextPendingConnection())
-            Receive(socket, this);
-    });
-    QLocalServer::removeServer(path);
-    server->listen(path);
+    new TServer(folder + RuntimeFileName(name) + QString(".%1.%2").arg(getpid()).arg(++serial), *this);
 }
 
 void BroadcastMessage(const QString& name, int value) {

@@ -4,6 +4,10 @@
 
 TControl* TCloner::CloneControl() {
     const TReadHooks hooks{.OnSetName = OnReadComponentName, .OnError = OnReadComponentError};
-    FClone = Original ? CloneComponent(*Original, NewOwner, NewParent, hooks) : nullptr;
+    if (!Original)
+        return FClone = nullptr;
+    if (std::exchange(FStreamed, Original) != Original)
+        FStream = WriteComponentsToStream(Original->Owner(), {Original});
+    FClone = ReadComponentsFromStream(FStream, NewOwner, NewParent, hooks).value(0);
     return FClone;
 }

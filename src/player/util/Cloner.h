@@ -9,7 +9,7 @@
 /// Makes copies of a control that have all its stored properties, pictures and action included.
 class TCloner {
 public:
-    /// Returns the copy; null without an original. Throws EReadError.
+    /// Returns a copy of the original as it was at the first call; null without an original. Throws EReadError.
     TControl* CloneControl();
 
     /// The latest copy, while it exists.
@@ -26,4 +26,7 @@ public:
 
 private:
     QPointer<TControl> FClone;
+    /// Written once, since an original's tab order takes longer to find with every copy beside it.
+    QByteArray FStream;
+    QPointer<TControl> FStreamed;
 };
