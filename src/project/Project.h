@@ -72,7 +72,7 @@ signals:
     /// Let go of every node now; afterwards the project is empty.
     void OnClosing();
     void OnClosed();
-    /// The last moment for putting a pending edit into the project.
+    /// Pending edits have to go into the project now: it is about to be saved, exported or given up.
     void OnBeforeSave();
 
     void OnNotSaved();

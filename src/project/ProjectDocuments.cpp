@@ -56,6 +56,9 @@ TProjectDocuments::TProjectDocuments(TEditorContext& context)
     SetUpDesignDocument();
     for (TFavOpenDialog* dialog : Dialogs())
         connect(dialog, &TFavOpenDialog::OnClose, this, [this, dialog] { ShareFavorites(*dialog); });
+    // A caption or property that is still being typed has not marked the project yet.
+    for (const TFileLoaderSaver* document : {&FileLSJix, &FileLSDes})
+        connect(document, &TFileLoaderSaver::OnBeforeGiveUp, &FProject, &TProject::OnBeforeSave);
     connect(&FProject.Folder, &TProjectFolder::OnRootChanged, this, &TProjectDocuments::ShowFoldersInDialogs);
 }
 

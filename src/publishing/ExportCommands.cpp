@@ -33,6 +33,7 @@ TExportCommands::TExportCommands(TEditorContext& context) : FContext(context) {
 
 void TExportCommands::ExportHTML() {
     TProject& project = FContext.Project;
+    emit project.OnBeforeSave();
     TExportHTMLDlg dialog(FContext, QApplication::activeWindow());
     dialog.LoadFromStreamIni(project.ProjectSettings);
     dialog.exec();

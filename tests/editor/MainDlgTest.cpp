@@ -1,5 +1,6 @@
 #include "editor/MainDlg.h"
 
+#include "components/properties/PropContainer.h"
 #include "designer/surface/StretchHandle.h"
 #include "foundation/text/Params.h"
 #include "menu/controls/EditExtStr.h"
@@ -156,6 +157,33 @@ TEST_F(Editor, ClosingAsksFirstAndOnlyThenKeepsTheSettings) {
     EXPECT_THAT(editor.Project.Design.Objects(), SizeIs(1));
     EXPECT_TRUE(editor.Context.Actions["acShowDesigner"]->isChecked());
     EXPECT_FALSE(editor.Context.Actions["acNavigator"]->isChecked());
+}
+
+TEST_F(Editor, ARenameThatIsStillOpenCountsAsAChange) {
+    TEditor editor({File});
+    editor.Run("acRenameKat");
+    QTest::keyClicks(editor.Window.focusWidget(), "Umbenannt");
+    const TScriptedMessages messages({mrYes});
+    editor.Run("acCloseFile");
+    editor.Context.Documents.FileLSJix.FileOpen(File);
+    EXPECT_EQ(editor.Project.Tree.First()->Data.FieldsData[0], "Umbenannt");
+}
+
+TEST_F(Editor, TheWindowsPropertyGroupsStayAsTheyWereLeft) {
+    const auto openGroups = [](const TEditor& editor) {
+        QStringList captions;
+        for (const auto* group : Named<QWidget>(editor.Window, "tsWnd").findChildren<TPropContainer*>()) {
+            if (group->Expanded())
+                captions += group->Caption();
+        }
+        return captions;
+    };
+    {
+        const TEditor editor({File});
+        EXPECT_THAT(openGroups(editor), ElementsAre("Allgemein"));
+        editor.Run("acPropContainerOpenAll");
+    }
+    EXPECT_THAT(openGroups(TEditor({File})), ElementsAre("Hintergrund", "Fensterrand", "Allgemein"));
 }
 
 TEST_F(Editor, AFolderImportStopsWhenTheProjectDoesNotOpen) {

@@ -171,3 +171,11 @@ TEST(NodeActionsDlg, WritesRowsDownToTheLastAction) {
     EXPECT_EQ(result.GetCell(0, 2), "coNone");
     EXPECT_EQ(TNodeActionsDlg({}, 1).Script().Count(), 0);
 }
+
+TEST_F(TreeCommands, AClickOnOneOfSeveralSelectedNodesSelectsItAlone) {
+    Run("acEntryNew");
+    View.EndEditNode();
+    View.selectAll();
+    QTest::mouseClick(View.viewport(), Qt::LeftButton, {}, View.visualRect(View.model()->index(0, 0)).center());
+    EXPECT_EQ(View.SelectedNodes(), TNodeList{Project.Tree.First()});
+}

@@ -15,6 +15,7 @@
 
 namespace {
 
+constexpr char GroupStateSection[] = "PropExp";
 constexpr TColor SearchHitColor = TColor(0x362897);
 
 /// The values begin behind the longest caption, but within these shares of the sheet's width.
@@ -39,6 +40,12 @@ bool MarkMatchesIn(QWidget& widget, const QString& text) {
         group->SetCaptionColor(found ? SearchHitColor : clWindowText);
     }
     return found;
+}
+
+void KeepExpandedState(TPropContainer& group, const QString& key, const QString& iniName) {
+    group.SetExpanded(TQivIni(iniName).ReadBool(GroupStateSection, key, false));
+    QObject::connect(&group, &TPropContainer::OnExpandChange,
+                     [key, iniName](bool expanded) { TQivIni(iniName).WriteBool(GroupStateSection, key, expanded); });
 }
 
 } // namespace
@@ -210,7 +217,7 @@ void TPropertySheet::AddRow(const TRow& row) {
     }
 }
 
-/// The outermost groups start open, those within them closed.
+/// The outermost groups start open unless their state is stored, those within them closed.
 TPropContainer& TPropertySheet::GroupAt(const QStringList& path) {
     if (TPropContainer* known = FGroups.value(path))
         return *known;
@@ -224,6 +231,8 @@ TPropContainer& TPropertySheet::GroupAt(const QStringList& path) {
     auto* column = static_cast<QBoxLayout*>(TabContent(outer.first()).layout());
     column->insertWidget(column->count() - 1, group);
     group->SetExpanded(true);
+    if (FTable.StoredGroups.contains(path.last()))
+        KeepExpandedState(*group, FTable.StoredGroups[path.last()], FContext.IniName());
     return *group;
 }
 

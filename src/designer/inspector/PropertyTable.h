@@ -135,6 +135,8 @@ struct TSheetTable {
     QString ContentRow;
     /// Runs for each object that is selected.
     TObjectRule OnSelected;
+    /// The groups that stay open or closed from one start to the next: their captions, with their settings keys.
+    QHash<QString, QString> StoredGroups;
 };
 
 inline const QString LookTab = QStringLiteral("Darstellung");

@@ -40,7 +40,7 @@ TEntryTreeView::TEntryTreeView(TEditorContext& context) : TContentTreeView(conte
     setObjectName("VST1");
     setItemDelegate(new TCaptionDelegate(*this));
     setSelectionMode(ExtendedSelection);
-    setEditTriggers(SelectedClicked);
+    setEditTriggers(NoEditTriggers);
     setDragDropMode(DragDrop);
     setDropIndicatorShown(false);
     setAutoExpandDelay(DropExpandDelayMs);
@@ -104,6 +104,8 @@ void TEntryTreeView::currentChanged(const QModelIndex& current, const QModelInde
 
 void TEntryTreeView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
     TContentTreeView::selectionChanged(selected, deselected);
+    // A click on one of several selected nodes would otherwise rename it, and leave them all selected.
+    setEditTriggers(SelectedCount() == 1 ? SelectedClicked : NoEditTriggers);
     emit OnChange();
 }
 

@@ -178,6 +178,8 @@ bool TFileLoaderSaver::AskSaveFile(const QString& addToMsg) {
 
 bool TFileLoaderSaver::MayGiveUpDocument() {
     if (FSaved)
+        emit OnBeforeGiveUp();
+    if (FSaved)
         return true;
     const TModalResult answer = MessageDlg(SaveQuestion(), mtConfirmation, {mrYes, mrNo, mrCancel});
     return answer == mrYes ? FileSave() : answer == mrNo;

@@ -106,6 +106,8 @@ public:
 
 signals:
     void OnSavedChanged();
+    /// A saved document is about to be given up without a question: the last moment for reporting an open edit.
+    void OnBeforeGiveUp();
     void OnFileNameChanged();
     void OnOpenChanged(bool fileIsOpen);
     void OnOpenOrNew(bool newFile);

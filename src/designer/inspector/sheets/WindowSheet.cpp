@@ -151,6 +151,7 @@ const TSheetTable& WindowSheet() {
     static const TSheetTable table{
         .ShortName = "Wnd",
         .Rows = Tab(LookTab, {Group("Hintergrund", BackgroundRows()), Group("Fensterrand", EdgeRows()),
-                              Group("Allgemein", GeneralRows())})};
+                              Group("Allgemein", GeneralRows())}),
+        .StoredGroups = {{"Hintergrund", "WndBack"}, {"Fensterrand", "WndBorder"}}};
     return table;
 }
