@@ -222,13 +222,11 @@ void TDesignSurface::SelectionChanged() {
 void TDesignSurface::ObjectsDeleted() {
     FObjectList->PurgeObjectList();
     UpdateEmptyHint();
-    FContext.Project.SetNotSavedDes();
 
     QString& toolTipCtrl = FContext.Project.Design.Options.ptWndToolTipCtrl;
-    if (!ToolTipCtrlChoices().contains(toolTipCtrl, Qt::CaseInsensitive)) {
+    if (!ToolTipCtrlChoices().contains(toolTipCtrl, Qt::CaseInsensitive))
         toolTipCtrl = NoToolTipCtrl;
-        FHandles->SetSelCtrl(); // The inspector may be showing the old choice.
-    }
+    FContext.Project.SetNotSavedDes();
 }
 
 void TDesignSurface::UpdateEmptyHint() {

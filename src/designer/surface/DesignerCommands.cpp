@@ -152,7 +152,6 @@ void TDesignerCommands::EditTabOrder() {
         return;
     dialog.Apply();
     FContext.Project.SetNotSavedDes();
-    FHandles.SetSelCtrl(); // The inspector shows the tab order too.
 }
 
 void TDesignerCommands::FocusChanged(QWidget* focus) {

@@ -19,6 +19,11 @@ void DrawFrame(QPainter& painter, TColor color, const QRect& rect);
 /// Draws `width` rings inside `rect`, and returns what is left of it.
 QRect Frame3D(QPainter& painter, QRect rect, TColor topLeft, TColor bottomRight, int width = 1);
 
+/// The two rings of a control whose BorderStyle is bsSingle.
+inline void DrawSunkenBorder(QPainter& painter, const QRect& rect) {
+    Frame3D(painter, Frame3D(painter, rect, clBtnShadow, clBtnHighlight), cl3DDkShadow, cl3DLight);
+}
+
 /// A small solid arrow head in the middle of `rect`.
 void DrawArrowHead(QPainter& painter, const QRect& rect, Qt::ArrowType direction, TColor color);
 

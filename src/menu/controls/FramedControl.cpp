@@ -56,5 +56,5 @@ void TFramedControl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), ToQColor(Color()));
     if (FBorderStyle == bsSingle)
-        Frame3D(painter, Frame3D(painter, rect(), clBtnShadow, clBtnHighlight), cl3DDkShadow, cl3DLight);
+        DrawSunkenBorder(painter, rect());
 }

@@ -1,6 +1,7 @@
 #include "menu/controls/QivWebBrowser.h"
 
 #include "foundation/files/Execute.h"
+#include "menu/controls/ControlDrawing.h"
 #include "toolkit/io/FileNames.h"
 #include "toolkit/io/Files.h"
 #include "toolkit/text/Format.h"
@@ -12,7 +13,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QRegularExpression>
-#include <qdrawutil.h>
 
 namespace {
 
@@ -131,7 +131,7 @@ void TQivWebBrowser::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), ToQColor(Color()));
     if (FBorderStyle == bsSingle)
-        qDrawWinPanel(&painter, rect(), QPalette(ToQColor(clBtnFace)), true);
+        DrawSunkenBorder(painter, rect());
     if (FEngineMissing) {
         painter.setPen(ToQColor(clGrayText));
         painter.drawText(rect() - (QMargins() + NoticeMargin), Qt::AlignCenter | Qt::TextWordWrap,
