@@ -4,6 +4,7 @@
 #include "foundation/widgets/CountTimer.h"
 #include "project/EditorContext.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -51,7 +52,11 @@ TNavDlg::TNavDlg(TEditorContext& context, QWidget* mainWindow) : QDialog(mainWin
         grid->addWidget(step.Number, 2 * i, 0);
         grid->addWidget(step.Button, 2 * i, 1);
         grid->addWidget(step.Explanation, 2 * i + 1, 1);
-        connect(step.Button, &QPushButton::clicked, action, &QAction::trigger);
+        connect(step.Button, &QPushButton::clicked, action, [mainWindow, action] {
+            // A dialog opens over the active window, which must not be this small one in the corner.
+            QApplication::setActiveWindow(mainWindow);
+            action->trigger();
+        });
         connect(action, &QAction::changed, this, &TNavDlg::UpdateButtons);
     }
 

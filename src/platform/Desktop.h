@@ -15,6 +15,9 @@ void MinimizeAllWindows(bool minimize);
 /// Hides the desktop's task bars, or shows those again that were hidden here.
 void ShowTaskBar(bool show);
 
+/// Fills the window's button on the task bar, where that can show progress; 0 ends it.
+void ShowTaskBarProgress(QWidget& window, int percent);
+
 /// Call it on a mouse press: the window of `widget` follows the mouse until the button is released.
 void DragWindow(QWidget& widget);
 

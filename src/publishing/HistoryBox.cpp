@@ -4,12 +4,12 @@
 
 namespace {
 
-constexpr int HistoryLength = 8;
 constexpr int VisibleCharacters = 45;
 
 } // namespace
 
-THistoryBox::THistoryBox(const QString& name, QString section) : FSection(std::move(section)) {
+THistoryBox::THistoryBox(const QString& name, QString section, int length)
+    : FSection(std::move(section)), FLength(length) {
     setObjectName(name);
     setEditable(true);
     setInsertPolicy(NoInsert);
@@ -19,8 +19,8 @@ THistoryBox::THistoryBox(const QString& name, QString section) : FSection(std::m
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
-void THistoryBox::LoadFromIni(const TCustomIniFile& ini, bool selectFirst) {
-    ReadIniComboHistory(*this, ini, FSection, selectFirst);
+void THistoryBox::LoadFromIni(const TCustomIniFile& ini, bool selectFirst, const QString& firstText) {
+    ReadIniComboHistory(*this, ini, FSection, selectFirst, firstText);
 }
 
 void THistoryBox::SaveToIni(TCustomIniFile& ini) const {
@@ -28,5 +28,5 @@ void THistoryBox::SaveToIni(TCustomIniFile& ini) const {
 }
 
 void THistoryBox::Remember() {
-    AddComboTextToHistory(*this, HistoryLength);
+    AddComboTextToHistory(*this, FLength);
 }

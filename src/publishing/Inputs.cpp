@@ -3,7 +3,7 @@
 #include "components/choosers/IconButton.h"
 #include "foundation/files/EntryChecks.h"
 #include "foundation/widgets/Controls.h"
-#include "publishing/options/Layouts.h"
+#include "publishing/DialogParts.h"
 #include "toolkit/ui/FileDialog.h"
 #include "toolkit/ui/MessageDlg.h"
 

@@ -7,7 +7,7 @@
 
 class QComboBox;
 
-// Input fields and their checks, for the dialogs of the containers and the exports.
+// Input fields and their checks.
 
 QLineEdit* PasswordEdit(const QString& name);
 

@@ -53,6 +53,11 @@ public:
         xcb_change_save_set(FConnection, XCB_SET_MODE_DELETE, window);
     }
 
+    void SetProgress(xcb_window_t window, uint32_t percent) const {
+        xcb_change_property(FConnection, XCB_PROP_MODE_REPLACE, window, AtomNamed("_NET_WM_XAPP_PROGRESS"),
+                            XCB_ATOM_CARDINAL, BitsPerValue, 1, &percent);
+    }
+
 private:
     static constexpr uint32_t NormalState = 1;
     static constexpr uint32_t IconicState = 3;
@@ -144,6 +149,11 @@ void ShowTaskBar(bool show) {
             hidden << window;
         }
     }
+}
+
+void ShowTaskBarProgress(QWidget& window, int percent) {
+    if (const auto manager = TWindowManager::Find())
+        manager->SetProgress(window.winId(), percent);
 }
 
 void DragWindow(QWidget& widget) {

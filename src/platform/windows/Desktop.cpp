@@ -1,8 +1,11 @@
 #include "platform/Desktop.h"
 
+#include "platform/windows/Com.h"
 #include "platform/windows/Win32.h"
 
 #include <QWidget>
+
+#include <shobjidl.h>
 
 namespace {
 
@@ -42,6 +45,16 @@ void MinimizeAllWindows(bool minimize) {
 void ShowTaskBar(bool show) {
     if (const HWND bar = TaskBar())
         ShowWindow(bar, show ? SW_SHOWNA : SW_HIDE);
+}
+
+void ShowTaskBarProgress(QWidget& window, int percent) {
+    const auto bar = CreateComObject<ITaskbarList3>(__uuidof(TaskbarList));
+    if (!bar || FAILED(bar->HrInit()))
+        return;
+    if (percent > 0)
+        bar->SetProgressValue(HandleOf(window), percent, 100);
+    else
+        bar->SetProgressState(HandleOf(window), TBPF_NOPROGRESS);
 }
 
 void DragWindow(QWidget& widget) {

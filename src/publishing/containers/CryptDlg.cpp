@@ -4,10 +4,10 @@
 #include "foundation/settings/GormPathList.h"
 #include "foundation/settings/QivIni.h"
 #include "foundation/widgets/HelpSystem.h"
+#include "publishing/DialogParts.h"
 #include "publishing/containers/CryptFileList.h"
 #include "publishing/containers/CryptPages.h"
 #include "publishing/containers/QyvPwChangeDlg.h"
-#include "publishing/options/Layouts.h"
 #include "toolkit/text/Format.h"
 #include "toolkit/ui/Icons.h"
 

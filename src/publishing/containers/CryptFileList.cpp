@@ -4,7 +4,7 @@
 #include "foundation/widgets/ListEditing.h"
 #include "foundation/widgets/ListViews.h"
 #include "platform/Paths.h"
-#include "publishing/options/Layouts.h"
+#include "publishing/DialogParts.h"
 #include "toolkit/io/FileNames.h"
 #include "toolkit/io/Files.h"
 #include "toolkit/text/Format.h"

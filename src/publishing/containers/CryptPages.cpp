@@ -4,10 +4,10 @@
 #include "foundation/files/FileDialogs.h"
 #include "foundation/settings/CustomIniFile.h"
 #include "foundation/text/Affixes.h"
+#include "publishing/DialogParts.h"
 #include "publishing/HistoryBox.h"
 #include "publishing/Inputs.h"
 #include "publishing/containers/ContainerProgress.h"
-#include "publishing/options/Layouts.h"
 #include "toolkit/io/FileNames.h"
 #include "toolkit/io/Files.h"
 #include "toolkit/text/Format.h"
@@ -27,8 +27,7 @@ const QString NoPassword = "Bitte geben Sie ein Passwort an.";
 
 /// A choice with the field that only it needs.
 QLayout* ChoiceWith(QRadioButton* choice, QWidget* field) {
-    field->setEnabled(choice->isChecked());
-    QObject::connect(choice, &QRadioButton::toggled, field, &QWidget::setEnabled);
+    EnableWith(choice, {field});
     return Column({choice, Indented({field})});
 }
 

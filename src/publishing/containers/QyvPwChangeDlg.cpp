@@ -2,9 +2,9 @@
 
 #include "foundation/files/EntryChecks.h"
 #include "foundation/settings/QivIni.h"
+#include "publishing/DialogParts.h"
 #include "publishing/Inputs.h"
 #include "publishing/containers/ContainerProgress.h"
-#include "publishing/options/Layouts.h"
 #include "toolkit/text/Format.h"
 #include "toolkit/ui/MessageDlg.h"
 

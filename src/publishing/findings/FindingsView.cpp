@@ -20,6 +20,8 @@ constexpr int NumberWidth = 50;
 
 TFindingsView::TFindingsView(TNumbering numbering, QWidget* parent) : TQivMultiLineTree(parent), FNumbering(numbering) {
     setHeaderLabels({"Typ", "Nr.", "Meldung"});
+    // Scrolling by pixels would measure all lines whenever one is added.
+    setVerticalScrollMode(ScrollPerItem);
     setIconSize({IconSize, IconSize});
     const auto widthOf = [this](const QString& text) { return fontMetrics().horizontalAdvance(text) + CellMargins; };
     setColumnWidth(KindColumn, std::max(KindWidth, IconSize + widthOf(FindingKindText(fkWarning))));

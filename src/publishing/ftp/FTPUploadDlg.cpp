@@ -5,11 +5,12 @@
 #include "foundation/settings/WndStateSaver.h"
 #include "foundation/text/Affixes.h"
 #include "foundation/widgets/ListViews.h"
+#include "platform/Desktop.h"
+#include "publishing/DialogParts.h"
 #include "publishing/Inputs.h"
 #include "publishing/findings/FindingsView.h"
 #include "publishing/ftp/FtpServerBox.h"
 #include "publishing/ftp/QivProgressBar.h"
-#include "publishing/options/Layouts.h"
 #include "toolkit/text/Format.h"
 #include "toolkit/text/Numbers.h"
 #include "toolkit/ui/Progress.h"
@@ -32,6 +33,16 @@ constexpr QSize StartSize(760, 680);
 const QString FilesCaption = "Dateien";
 const QString OverallCaption = "Gesamtfortschritt";
 
+/// A dialog has no button of its own on the task bar, so the window that it belongs to stands in.
+void MirrorOnTaskBar(QProgressBar* bar) {
+    QObject::connect(bar, &QProgressBar::valueChanged, bar, [bar](qint64 value) {
+        QWidget* window = bar;
+        while (window->parentWidget())
+            window = window->parentWidget();
+        ShowTaskBarProgress(*window, static_cast<int>(value * 100 / bar->maximum()));
+    });
+}
+
 } // namespace
 
 TFTPUploadDlg::TFTPUploadDlg(QString iniName, TQivIniFormat iniFormat, QWidget* parent)
@@ -41,8 +52,6 @@ TFTPUploadDlg::TFTPUploadDlg(QString iniName, TQivIniFormat iniFormat, QWidget* 
       FOverallBar(new TQivProgressBar), FOverall(Named("lOverall", new QLabel)), FSpeed(Named("lSpeed", new QLabel)) {
     setWindowTitle("FTP-Upload");
     FFileBox = CreateFileBox();
-    // Scrolling by pixels measures all lines whenever one is added.
-    FMessages->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     FUpload = Button("btnUpload", {}, [this] { UploadOrAbort(); });
     auto* statusBar = new QStatusBar;
     statusBar->addWidget(FSpeed, 1);
@@ -58,6 +67,7 @@ TFTPUploadDlg::TFTPUploadDlg(QString iniName, TQivIniFormat iniFormat, QWidget* 
     setLayout(column);
     resize(StartSize);
     SetUploading(false);
+    MirrorOnTaskBar(FOverallBar);
     ShowCheckedSize();
 
     auto* windowState = new TWndStateSaver(this);

@@ -1,7 +1,7 @@
 #include "publishing/ftp/FtpServerBox.h"
 
+#include "publishing/DialogParts.h"
 #include "publishing/Inputs.h"
-#include "publishing/options/Layouts.h"
 #include "toolkit/text/Format.h"
 
 #include <QCheckBox>

@@ -10,10 +10,10 @@
 #include "foundation/widgets/HelpSystem.h"
 #include "platform/Paths.h"
 #include "project/EditorContext.h"
+#include "publishing/DialogParts.h"
 #include "publishing/HistoryBox.h"
 #include "publishing/Inputs.h"
 #include "publishing/ftp/FTPUploadDlg.h"
-#include "publishing/options/Layouts.h"
 #include "toolkit/text/Format.h"
 #include "toolkit/ui/WaitCursor.h"
 
@@ -128,7 +128,7 @@ bool TExportHTMLDlg::CheckInput() {
         return false;
 
     THistoryBox& outFile = *FFields[fiOutFile];
-    if (!HasFileExt(outFile.currentText()))
+    if (!outFile.currentText().isEmpty() && !HasFileExt(outFile.currentText()))
         outFile.setEditText(AppendFileExt(outFile.currentText(), ".htm", true));
     if (const TCheckResult name = CheckFileNameText(outFile.currentText(), Fields[fiOutFile].Caption); !name)
         return Refuse(outFile, name.ErrorMsg);

@@ -2,7 +2,7 @@
 
 #include "components/choosers/IconButton.h"
 #include "foundation/widgets/ListEditing.h"
-#include "publishing/options/Layouts.h"
+#include "publishing/DialogParts.h"
 
 #include <QComboBox>
 #include <QHeaderView>

@@ -12,8 +12,7 @@
 #include "foundation/widgets/HelpSystem.h"
 #include "platform/Paths.h"
 #include "project/Languages.h"
-#include "publishing/options/Layouts.h"
-#include "publishing/options/OptionInputs.h"
+#include "publishing/DialogParts.h"
 #include "toolkit/io/FileNames.h"
 #include "toolkit/io/Files.h"
 #include "toolkit/text/Format.h"
@@ -24,7 +23,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QStandardPaths>
-#include <QToolButton>
 #include <QTreeWidget>
 
 namespace {
@@ -55,7 +53,7 @@ TLangLinkDlg::TLangLinkDlg(const TGormPathList& paths, TStringStrList lngFiles, 
                           new QCheckBox("Die Sprachen werden durch eine andere Lumid-Projektdatei festgelegt"))),
       FFilter(Named("eFilter", new QLineEdit)), FList(Named("lvLng", new QTreeWidget)),
       FSorter(new TListViewSorter(FList)), FFileLabel(Named("lLngFile", new QLabel)),
-      FFile(Named("eLngFile", new QLineEdit)), FChoose(Named("btnLngFile", new QToolButton)),
+      FFile(Named("eLngFile", new QLineEdit)), FChoose(SmallButton("btnLngFile", "...", [this] { ChooseLngFile(); })),
       FPost(Button(
           "btnPost", "Speichern", [this] { StorePending(); }, "document-save")),
       FDiscard(Button(
@@ -132,8 +130,6 @@ void TLangLinkDlg::SetUpList() {
 }
 
 QWidget* TLangLinkDlg::CreateEditPart() {
-    FChoose->setText("...");
-    connect(FChoose, &QToolButton::clicked, this, &TLangLinkDlg::ChooseLngFile);
     QPushButton* edit = Button(
         "btnEditLngFile", "Datei bearbeiten...", [this] { EditLngFile(); }, "document-edit");
     edit->setEnabled(false);

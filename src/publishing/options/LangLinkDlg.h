@@ -4,11 +4,11 @@
 
 #include <QDialog>
 
+class QAbstractButton;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QMenuBar;
-class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TGormPathList;
@@ -65,7 +65,7 @@ private:
     TListViewSorter* FSorter;
     QLabel* FFileLabel;
     QLineEdit* FFile;
-    QToolButton* FChoose;
+    QAbstractButton* FChoose;
     QPushButton* FPost;
     QPushButton* FDiscard;
 };

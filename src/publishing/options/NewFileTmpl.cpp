@@ -3,7 +3,7 @@
 #include "components/choosers/PictureBox.h"
 #include "foundation/settings/CustomIniFile.h"
 #include "foundation/text/Split.h"
-#include "publishing/options/Layouts.h"
+#include "publishing/DialogParts.h"
 #include "toolkit/ui/Icons.h"
 
 #include <QListWidget>

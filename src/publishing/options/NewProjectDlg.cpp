@@ -3,22 +3,20 @@
 #include "designer/tools/ToolButtons.h"
 #include "foundation/files/EntryChecks.h"
 #include "foundation/files/PathText.h"
-#include "foundation/settings/IniLists.h"
 #include "foundation/widgets/HelpSystem.h"
 #include "foundation/widgets/KeyFilters.h"
 #include "foundation/widgets/SystemFont.h"
-#include "publishing/options/Layouts.h"
+#include "publishing/DialogParts.h"
+#include "publishing/HistoryBox.h"
+#include "publishing/Inputs.h"
 #include "publishing/options/NewFileTmpl.h"
 #include "toolkit/io/Files.h"
 #include "toolkit/text/Format.h"
 #include "toolkit/text/Text.h"
-#include "toolkit/ui/FileDialog.h"
 #include "toolkit/ui/MessageDlg.h"
 
-#include <QComboBox>
 #include <QFormLayout>
 #include <QLineEdit>
-#include <QToolButton>
 
 namespace {
 
@@ -32,13 +30,8 @@ constexpr char TemplateSection[] = "NewProject";
 constexpr char FolderCaption[] = "Projektpfad";
 constexpr char FileCaption[] = "Projektdatei";
 
-QComboBox* HistoryBox(const QString& name, std::function<bool(QChar)> acceptsKey) {
-    auto* box = Named(name, new QComboBox);
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    box->setCompleter(nullptr);
-    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+THistoryBox* NameBox(const QString& name, const QString& history, std::function<bool(QChar)> acceptsKey) {
+    auto* box = new THistoryBox(name, history, HistoryLength);
     box->lineEdit()->setMaxLength(MaxNameLength);
     InstallKeyFilter(*box, std::move(acceptsKey));
     return box;
@@ -55,8 +48,8 @@ void ExplainProjectFolder() {
 } // namespace
 
 TNewProjectDlg::TNewProjectDlg(const QString& templatesDir, const QString& fileExt, QWidget* parent)
-    : QDialog(parent), FFolder(HistoryBox("cbProjectDir", FilterPathKey)),
-      FFile(HistoryBox("cbProjectFile", [](QChar key) { return FilterFileNameKey(key); })),
+    : QDialog(parent), FFolder(NameBox("cbProjectDir", FolderHistory, FilterPathKey)),
+      FFile(NameBox("cbProjectFile", FileHistory, [](QChar key) { return FilterFileNameKey(key); })),
       FTemplates(new TFrmNewFileTmpl) {
     setWindowTitle("Neues Projekt");
     SetHelpContext(*this, HelpContext);
@@ -75,25 +68,22 @@ TNewProjectDlg::TNewProjectDlg(const QString& templatesDir, const QString& fileE
 }
 
 QLayout* TNewProjectDlg::CreateFolderRow() {
-    auto* browse = Named("btnProjectDir", new QToolButton);
-    browse->setText("...");
-    connect(browse, &QToolButton::clicked, this, &TNewProjectDlg::ChooseFolder);
     auto* explain = Named("lProjectDirInfo", new QLabel("<a href=\"#\">Was ist das?</a>"));
     connect(explain, &QLabel::linkActivated, this, ExplainProjectFolder);
-    return Row({FFolder, browse, explain});
+    return Row({WithFolderPicker(FFolder), explain});
 }
 
 void TNewProjectDlg::LoadFromIni(const TCustomIniFile& ini, const QString& firstFolder) {
-    ReadIniComboHistory(*FFolder, ini, FolderHistory, true, firstFolder);
-    ReadIniComboHistory(*FFile, ini, FileHistory, false);
+    FFolder->LoadFromIni(ini, true, firstFolder);
+    FFile->LoadFromIni(ini, false);
     FTemplates->Init(ini, TemplateSection);
     (FFolder->currentText().isEmpty() ? FFolder : FFile)->setFocus();
 }
 
 void TNewProjectDlg::SaveToIni(TCustomIniFile& ini) {
-    for (QComboBox* box : {FFolder, FFile}) {
-        AddComboTextToHistory(*box, HistoryLength);
-        WriteIniComboHistory(*box, ini, box == FFolder ? FolderHistory : FileHistory);
+    for (THistoryBox* box : {FFolder, FFile}) {
+        box->Remember();
+        box->SaveToIni(ini);
     }
     FTemplates->SaveToIni(ini, TemplateSection);
 }
@@ -104,13 +94,6 @@ QString TNewProjectDlg::FileName() const {
 
 QString TNewProjectDlg::TemplateFile() const {
     return FTemplates->TemplateFile();
-}
-
-void TNewProjectDlg::ChooseFolder() {
-    TFolderDialog dialog(this);
-    dialog.FileName = FFolder->currentText();
-    if (dialog.Execute())
-        FFolder->setEditText(dialog.FileName);
 }
 
 void TNewProjectDlg::accept() {
@@ -129,9 +112,5 @@ bool TNewProjectDlg::CheckFileName() {
     const bool onlyExtension = name.size() <= FTemplates->FileExt.size() + 1;
     FFile->setEditText(onlyExtension ? QString() : name);
     const TCheckResult result = CheckFileNameText(FFile->currentText(), FileCaption);
-    if (!result) {
-        ShowError(result.ErrorMsg);
-        FFile->setFocus();
-    }
-    return result.Valid;
+    return result || Refuse(*FFile, result.ErrorMsg);
 }

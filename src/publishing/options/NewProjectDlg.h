@@ -2,9 +2,9 @@
 
 #include <QDialog>
 
-class QComboBox;
 class TCustomIniFile;
 class TFrmNewFileTmpl;
+class THistoryBox;
 
 /// Asks for the folder, the file name and the template of a new project. The folder exists once it is accepted.
 class TNewProjectDlg : public QDialog {
@@ -26,10 +26,9 @@ public:
 
 private:
     QLayout* CreateFolderRow();
-    void ChooseFolder();
     bool CheckFileName();
 
-    QComboBox* FFolder;
-    QComboBox* FFile;
+    THistoryBox* FFolder;
+    THistoryBox* FFile;
     TFrmNewFileTmpl* FTemplates;
 };

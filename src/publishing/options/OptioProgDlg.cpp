@@ -5,7 +5,7 @@
 #include "foundation/widgets/HelpSystem.h"
 #include "foundation/widgets/SystemFont.h"
 #include "menu/controls/EditExtStr.h"
-#include "publishing/options/Layouts.h"
+#include "publishing/DialogParts.h"
 #include "publishing/options/OptionInputs.h"
 #include "publishing/options/OptionPages.h"
 #include "toolkit/Exception.h"

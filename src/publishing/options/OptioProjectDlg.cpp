@@ -6,7 +6,7 @@
 #include "foundation/widgets/ListViews.h"
 #include "foundation/widgets/SystemFont.h"
 #include "menu/controls/EditExtStr.h"
-#include "publishing/options/Layouts.h"
+#include "publishing/DialogParts.h"
 #include "publishing/options/OptionPages.h"
 #include "publishing/options/OptionRecords.h"
 #include "toolkit/text/Format.h"
@@ -107,6 +107,7 @@ TOptioProjectDlg::TOptioProjectDlg(TEditorContext& context, QWidget* parent)
 
     QWidget* previous = nullptr;
     OrderTabs(*layout(), previous);
+    FTree->setFocus();
     SetFormSystemFont(*this);
 }
 

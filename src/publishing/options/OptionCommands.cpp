@@ -2,6 +2,7 @@
 
 #include "foundation/files/Locations.h"
 #include "foundation/files/PathText.h"
+#include "platform/Desktop.h"
 #include "project/EditorContext.h"
 #include "project/Languages.h"
 #include "publishing/options/LangLinkDlg.h"
@@ -79,6 +80,9 @@ bool TOptionCommands::AskNewProject(TNewFileRequest& request) {
     dialog.LoadFromIni(TQivIni(FContext.IniName()), CombinePath(FContext.Paths.GetShellPath("%PERSONAL%"), "Lumids"));
     if (dialog.exec() != QDialog::Accepted)
         return false;
+    // When a question and its dialog close in one go, the window manager may leave no window with the keyboard.
+    if (QWidget* editor = dialog.parentWidget())
+        ActivateWindow(*editor);
     request = {.NewFileName = dialog.FileName(), .TemplateFile = dialog.TemplateFile(), .SaveNewFile = true};
     TQivIni ini(FContext.IniName());
     dialog.SaveToIni(ini);

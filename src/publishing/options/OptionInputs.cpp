@@ -8,8 +8,8 @@
 #include "menu/controls/EditExtStr.h"
 #include "menu/controls/MultiLineButton.h"
 #include "project/EditorContext.h"
+#include "publishing/DialogParts.h"
 #include "publishing/options/FileOptions.h"
-#include "publishing/options/Layouts.h"
 #include "toolkit/graphics/PictureFilter.h"
 
 #include <QSpinBox>
@@ -132,13 +132,4 @@ TEditExtStr* TextField(const QString& name, const QString& caption) {
     auto* field = Named(name, new TEditExtStr);
     field->SetCaption(caption);
     return field;
-}
-
-void EnableWith(QAbstractButton* button, const QList<QWidget*>& controls, bool checked) {
-    const auto follow = [=] {
-        for (QWidget* control : controls)
-            control->setEnabled(button->isChecked() == checked);
-    };
-    QObject::connect(button, &QAbstractButton::toggled, button, follow);
-    follow();
 }

@@ -77,6 +77,3 @@ private:
 };
 
 TEditExtStr* TextField(const QString& name, const QString& caption);
-
-/// Keeps the controls enabled exactly while the button's checked state is `checked`.
-void EnableWith(QAbstractButton* button, const QList<QWidget*>& controls, bool checked = true);

@@ -5,7 +5,7 @@
 #include "menu/controls/EditExtStr.h"
 #include "menu/objects/JixMemo.h"
 #include "project/EditorContext.h"
-#include "publishing/options/Layouts.h"
+#include "publishing/DialogParts.h"
 #include "publishing/options/OptionInputs.h"
 #include "publishing/options/OptionPreviews.h"
 

@@ -6,7 +6,7 @@
 #include "foundation/widgets/ListEditing.h"
 #include "foundation/widgets/ListViews.h"
 #include "menu/controls/EditExtStr.h"
-#include "publishing/options/Layouts.h"
+#include "publishing/DialogParts.h"
 #include "toolkit/text/Format.h"
 #include "toolkit/ui/MessageDlg.h"
 

@@ -1,6 +1,7 @@
 #include "foundation/files/EntryChecks.h"
 #include "project/EditorContext.h"
-#include "publishing/options/Layouts.h"
+#include "publishing/DialogParts.h"
+#include "publishing/Inputs.h"
 #include "publishing/options/OptionInputs.h"
 #include "publishing/options/OptionPages.h"
 
@@ -22,8 +23,7 @@ struct TPasswordGroup {
 };
 
 QLineEdit* MaskedEdit(const QString& name) {
-    auto* edit = Named(name, new QLineEdit);
-    edit->setEchoMode(QLineEdit::Password);
+    QLineEdit* edit = PasswordEdit(name);
     edit->setMaxLength(MaxPasswordLength);
     return edit;
 }

@@ -1,7 +1,7 @@
 #include "foundation/files/EntryChecks.h"
 #include "foundation/widgets/KeyFilters.h"
 #include "menu/controls/EditExtStr.h"
-#include "publishing/options/Layouts.h"
+#include "publishing/DialogParts.h"
 #include "publishing/options/OptionInputs.h"
 #include "publishing/options/OptionPages.h"
 #include "publishing/options/OptionRecords.h"

@@ -4,7 +4,7 @@
 #include "foundation/widgets/HelpSystem.h"
 #include "foundation/widgets/ListViews.h"
 #include "menu/model/PassDlg.h"
-#include "publishing/options/Layouts.h"
+#include "publishing/DialogParts.h"
 #include "toolkit/Exception.h"
 #include "toolkit/text/Text.h"
 #include "toolkit/ui/MessageDlg.h"

@@ -100,10 +100,7 @@ QLayout* TWeitergabeDlg::BuildLanguageRow(QAbstractButton* useCode) {
             code->setText(*chosen);
     });
 
-    for (QWidget* input : QWidgetList{code, choose}) {
-        input->setEnabled(useCode->isChecked());
-        connect(useCode, &QAbstractButton::toggled, input, &QWidget::setEnabled);
-    }
+    EnableWith(useCode, {code, choose});
     return Row({useCode, code, choose, Stretch});
 }
 

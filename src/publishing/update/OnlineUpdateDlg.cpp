@@ -3,7 +3,7 @@
 #include "foundation/files/Execute.h"
 #include "foundation/identity/RegMasterDlg.h"
 #include "foundation/widgets/SystemFont.h"
-#include "publishing/options/Layouts.h"
+#include "publishing/DialogParts.h"
 #include "toolkit/richtext/RichView.h"
 #include "toolkit/text/Format.h"
 #include "toolkit/ui/Progress.h"

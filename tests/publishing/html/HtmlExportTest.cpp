@@ -148,6 +148,9 @@ TEST_F(HtmlExport, TheCommandChecksExportsShowsAndKeepsItsOptions) {
         Named<QPushButton>(dialog, "btnOK").click();
         EXPECT_FALSE(Named<QPushButton>(dialog, "btnUpload").isEnabled());
         Named<QComboBox>(dialog, "eTemplCat2").setEditText("sub.tmpl.htm");
+        Named<QComboBox>(dialog, "eOutFile").clearEditText();
+        Named<QPushButton>(dialog, "btnOK").click();
+        Named<QComboBox>(dialog, "eOutFile").setEditText("index.");
         Named<QPushButton>(dialog, "btnOK").click();
         OnNextDialog([&](QDialog& upload) {
             EXPECT_EQ(Named<QTreeWidget>(upload, "lvFiles").topLevelItemCount(), 3);
@@ -157,8 +160,9 @@ TEST_F(HtmlExport, TheCommandChecksExportsShowsAndKeepsItsOptions) {
         dialog.reject();
     });
     action.trigger();
-    ASSERT_THAT(messages.Texts(), ElementsAre(HasText("\"Vorlage Kategorie ab Ebene 2\""), HasText("folgende Fehler")));
-    EXPECT_THAT(messages.Shown[1].Lines, ElementsAre("entry.tmpl.htm: Tag \"Nie\" unbekannt."));
+    ASSERT_THAT(messages.Texts(), ElementsAre(HasText("\"Vorlage Kategorie ab Ebene 2\""),
+                                              HasText("\"Ausgabedateiname\""), HasText("folgende Fehler")));
+    EXPECT_THAT(messages.Shown[2].Lines, ElementsAre("entry.tmpl.htm: Tag \"Nie\" unbekannt."));
     EXPECT_TRUE(Eventually([&] { return programs.Calls("xdg-open") == QList<QStringList>{{Out / "index.htm"}}; }));
     EXPECT_EQ(changes.count(), 1);
     EXPECT_EQ(Project.ProjectSettings.ReadString("ExportHTML_OutFile"), "index.htm");
