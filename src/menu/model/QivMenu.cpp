@@ -20,8 +20,8 @@ void RemoveItems(QWidget& menu, qsizetype keep = 0) {
 QAction& AddItem(QMenu& menu, const TQivMenuEntry& entry, QString caption, bool showCaptionField) {
     if (caption.isEmpty() && showCaptionField)
         caption = u'(' + entry.CaptionField + u')';
-    QAction* item = menu.addAction(caption);
-    item->setSeparator(caption == u"-");
+    // A separator with a text would be drawn as a heading.
+    QAction* item = caption == u"-" ? menu.addSeparator() : menu.addAction(caption);
     item->setShortcut(ShortCutToKeySequence(entry.Hotkey));
     item->setShortcutVisibleInContextMenu(true);
     return *item;
