@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QLayout>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -35,6 +36,16 @@ std::optional<int> ReadNumber(const TCustomIniFile& ini, const QString& key) {
 int StartWithin(std::optional<int> stored, int length, int areaStart, int areaLength) {
     const int lastStart = areaStart + areaLength - length;
     return std::max(areaStart, std::min(stored.value_or((areaStart + lastStart) / 2), lastStart));
+}
+
+/// While a window is being shown, X11 does not know its frame yet, and QWidget::move would put the content where the
+/// title bar belongs.
+void MoveFrame(QWidget& form, QPoint corner) {
+    form.move(corner);
+    if (QWindow* window = form.windowHandle(); window && !window->isVisible()) {
+        window->resize(form.size());
+        window->setFramePosition(corner);
+    }
 }
 
 /// An event handler or a destructor has nobody to pass a failure to, and the window works without its state.
@@ -143,8 +154,8 @@ void TWndStateSaver::LoadGeometry(const TCustomIniFile& ini, const QString& pref
     }
 
     const auto stored = [&](const char* key) { return SavePosition ? ReadNumber(ini, prefix + key) : std::nullopt; };
-    form.move(StartWithin(stored("Left"), form.frameSize().width(), area.left(), area.width()),
-              StartWithin(stored("Top"), form.frameSize().height(), area.top(), area.height()));
+    MoveFrame(form, {StartWithin(stored("Left"), form.frameSize().width(), area.left(), area.width()),
+                     StartWithin(stored("Top"), form.frameSize().height(), area.top(), area.height())});
 }
 
 void TWndStateSaver::SetWindowStateProperty() {
