@@ -72,3 +72,26 @@ TEST_F(EditorProgram, LeadsFromATemplateToATestRunOnAVirtualDriveAndBack) {
     EXPECT_EQ(TTestDesktop::WaitForExit(program), 0);
     EXPECT_EQ(GetVirtualDriveTarget(u'D'), "");
 }
+
+TEST_F(EditorProgram, ADialogComesBackWhereItWasClosed) {
+    TEditorContext author;
+    const QString file = Dir / "Probe.jix";
+    NewProject(author.Project, file, author.IniName(), {});
+    SaveProject(author.Project, file, author.IniName());
+    {
+        TQivIni settings(author.IniName());
+        settings.WriteBool("", "FirstStart", false);
+        settings.WriteBool("", "ShowNagigator", false);
+    }
+
+    Desktop.Start(StagePath("Jix_Edit"), {file});
+    const auto openAndClose = [this] {
+        WaitForActive("Probe - Vantrelo Lumid");
+        Desktop.Press("F6 alt+d Up Up Return");
+        const QRect place = Desktop.Geometry(WaitForActive("Tabulatorreihenfolge"));
+        Desktop.Press("Escape");
+        return place;
+    };
+    const QRect first = openAndClose();
+    EXPECT_EQ(openAndClose(), first);
+}
