@@ -36,6 +36,10 @@ std::optional<QString> CopyToNewFile(const QString& source, const QString& targe
 /// An existing path with the long names and the letter case that the file system has stored.
 QString PathAsOnDisk(const QString& path);
 
+/// The full path of what `path` leads to, past every link and virtual drive; empty when that does not exist.
+/// Unlike Qt it takes a Windows shortcut for the file that it is.
+QString FinalPath(const QString& path);
+
 /// Waits until `source` is on the disk, then gives it the name and the rights of `target` in one step: at every moment
 /// that name stands for a whole file. Returns the reason of a failure.
 std::optional<QString> FlushAndReplace(const QString& source, const QString& target);

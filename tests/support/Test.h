@@ -10,6 +10,7 @@
 #include <QDebug>
 #include <QDialog>
 #include <QRect>
+#include <QRegularExpression>
 #include <QUrl>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -43,6 +44,11 @@ inline std::ostream& operator<<(std::ostream& out, const QString& text) {
 
 MATCHER_P(HasText, part, "contains " + testing::PrintToString(QString(part))) {
     return QString(arg).contains(QString(part));
+}
+
+/// GoogleTest's own patterns know no classes of characters on Windows.
+MATCHER_P(MatchesPattern, pattern, "matches " + testing::PrintToString(pattern)) {
+    return QString(arg).contains(QRegularExpression(QRegularExpression::anchoredPattern(pattern)));
 }
 
 /// Handles events until `condition` holds. The limit is generous, since it only ends a test that has failed.

@@ -1,5 +1,6 @@
 #include "platform/FileSystem.h"
 
+#include "foundation/files/FileOperations.h"
 #include "platform/Drives.h"
 #include "platform/Paths.h"
 #include "platform/windows/Win32.h"
@@ -74,13 +75,29 @@ TEST(FileSystem, MakesAHiddenPrivateFolderAndTakesItOverLater) {
     EXPECT_TRUE(FileAttributesOf(QFileInfo(folder / "private")).testFlag(faHidden));
 }
 
-TEST(Drives, AVirtualDriveLeadsToItsFolderUntilItIsRemoved) {
+TEST(ShellCopy, TakesShortcutsForFilesAndDeletesWhatIsWriteProtected) {
+    const TTempDir folder;
+    folder.Write("elsewhere/kept");
+    WriteProtect(folder.Write("Menü/a.txt"));
+    ASSERT_TRUE(QFile::link(folder / "elsewhere", folder / "Menü/Ordner.lnk"));
+    {
+        const TScriptedMessages messages;
+        EXPECT_FALSE(ShellCopy({folder / "Menü"}, folder / "MENÜ/neu"));
+        EXPECT_THAT(messages.Texts(), ElementsAre(HasText("in sich selbst")));
+    }
+    ASSERT_TRUE(ShellCopyAs(folder / "Menü", folder / "Kopie"));
+    EXPECT_TRUE(folder.Read("Kopie/Ordner.lnk") == folder.Read("Menü/Ordner.lnk"));
+    EXPECT_TRUE(ShellDelete({folder / "Menü", folder / "Kopie"}, {.NoConfirmation = true}));
+    EXPECT_THAT(folder.Files(), ElementsAre("elsewhere/kept"));
+}
+
+// Wine keeps such a definition, but finds no files through it.
+TEST(Drives, AVirtualDriveNamesItsFolderUntilItIsRemoved) {
     const TTempDir folder;
     folder.Write("Mein Menü/a.txt", "Hallo");
     ASSERT_TRUE(DefineVirtualDrive(u'q', folder / "Mein Menü/"));
     EXPECT_THAT(GetDriveLetters(), HasText("Q"));
     EXPECT_EQ(GetVirtualDriveTarget(u'Q'), ToNativePath(folder / "Mein Menü"));
-    EXPECT_TRUE(QFile::exists(DriveRoot(u'Q') + "a.txt"));
     EXPECT_FALSE(DefineVirtualDrive(u'Q', folder.Path()));
 
     EXPECT_TRUE(RemoveVirtualDrive(u'Q'));

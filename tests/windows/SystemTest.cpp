@@ -1,8 +1,11 @@
+#include "components/spelling/SpellChecker.h"
+#include "components/spelling/Thesaurus.h"
 #include "foundation/system/WindowsVersion.h"
 #include "platform/DiscBurner.h"
 #include "platform/Registry.h"
 #include "platform/SpecialFolders.h"
 #include "platform/SystemFacts.h"
+#include "support/Locations.h"
 #include "support/Test.h"
 #include "toolkit/ui/Icons.h"
 
@@ -55,4 +58,11 @@ TEST(StaticProgram, CarriesWhatLinuxHasInPackages) {
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Abbrechen");
     EXPECT_EQ(Icon("document-open").pixmap(24).size(), QSize(24, 24));
     EXPECT_THAT(QImageReader::supportedImageFormats(), testing::IsSupersetOf({"gif", "ico", "jpg", "tga", "tiff"}));
+}
+
+TEST(Stage, HoldsTheGermanDictionaryAndThesaurus) {
+    TSpellChecker checker(StagePath(""));
+    EXPECT_TRUE(checker.Accepts("Größe"));
+    EXPECT_THAT(checker.Suggestions("Mennü"), Contains("Menü"));
+    EXPECT_THAT(TThesaurus(StagePath("")).Lookup("Haus"), Contains(Contains("Hütte (ugs.)")));
 }

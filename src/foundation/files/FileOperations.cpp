@@ -5,6 +5,7 @@
 #include "foundation/files/PathText.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
+#include "toolkit/io/FileNames.h"
 #include "toolkit/io/Files.h"
 #include "toolkit/text/Format.h"
 #include "toolkit/text/Text.h"
@@ -31,7 +32,16 @@ QFileInfo EntryAt(const QString& path) {
 }
 
 bool IsPresent(const QFileInfo& entry) {
-    return entry.exists() || entry.isSymLink();
+    // Qt judges a Windows shortcut by its name and its target alone.
+    return entry.isShortcut() ? !FinalPath(entry.filePath()).isEmpty() : entry.exists() || entry.isSymLink();
+}
+
+/// `entry` need not exist yet. It lies in itself.
+bool LiesIn(const QFileInfo& entry, const QString& finalPath) {
+    const QString path = FinalPath(entry.absoluteFilePath());
+    if (path.isEmpty())
+        return entry.absolutePath() != entry.absoluteFilePath() && LiesIn(QFileInfo(entry.absolutePath()), finalPath);
+    return IncludeTrailingPathDelimiter(path).startsWith(IncludeTrailingPathDelimiter(finalPath));
 }
 
 QString Shown(const QFileInfo& entry) {
@@ -158,12 +168,10 @@ public:
 private:
     /// What the caller names is taken for what it leads to, also when it is a link.
     bool Prepare(TCopyJob& job) {
-        std::error_code error;
-        const fs::path source = fs::canonical(job.Source.filesystemFilePath(), error);
-        if (error)
-            return Fail(job, ReasonOf(error));
-        const fs::path target = fs::weakly_canonical(job.Target.filesystemAbsoluteFilePath(), error);
-        if (std::ranges::mismatch(source, target).in1 == source.end())
+        const QString source = FinalPath(job.Source.filePath());
+        if (source.isEmpty())
+            return Fail(job, ReasonOf(std::make_error_code(std::errc::no_such_file_or_directory)));
+        if (LiesIn(job.Target, source))
             return FView.Fail(Format(FTexts.CopyIntoItself, Shown(job.Source)));
         job.Source = QFileInfo(source);
         return true;
@@ -189,7 +197,7 @@ private:
 
     bool CopyFolder(const TCopyJob& job) {
         std::error_code error;
-        if (job.Target.isSymLink()) // it could lead anywhere
+        if (job.Target.isSymLink() || job.Target.isJunction()) // it could lead anywhere
             error = std::make_error_code(std::errc::not_a_directory);
         else
             fs::create_directory(job.Target.filesystemFilePath(), error);
@@ -205,7 +213,7 @@ private:
     }
 
     bool CopyLeaf(const TCopyJob& job, const QFileInfo& newFile) {
-        if (job.Source.isSymLink()) {
+        if (job.Source.isSymbolicLink()) {
             std::error_code error;
             fs::copy_symlink(job.Source.filesystemFilePath(), newFile.filesystemFilePath(), error);
             return !error || Fail(job, ReasonOf(error));
@@ -254,6 +262,9 @@ bool Delete(const QFileInfo& entry, const TFileOperationOptions& options, TOpera
         return false;
     std::error_code error;
     fs::remove(entry.filesystemFilePath(), error);
+    // Windows deletes nothing that is write-protected.
+    if (error && !entry.isSymLink() && !entry.isWritable() && MakeFileWritable(entry.filePath()))
+        fs::remove(entry.filesystemFilePath(), error);
     return !error || fail(ReasonOf(error));
 }
 

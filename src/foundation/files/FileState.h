@@ -11,7 +11,7 @@ bool IsFileReadOnly(const QString& fileName);
 
 /// False for a link to a folder, which a walk through a tree must not enter.
 inline bool IsRealFolder(const QFileInfo& entry) {
-    return entry.isDir() && !entry.isSymLink();
+    return entry.isDir() && !entry.isSymLink() && !entry.isJunction();
 }
 
 /// `fileTime` counts steps of 100 ns since 1601-01-01 UTC.

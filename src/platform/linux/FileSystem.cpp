@@ -97,6 +97,10 @@ QString PathAsOnDisk(const QString& path) {
     return path;
 }
 
+QString FinalPath(const QString& path) {
+    return QFileInfo(path).canonicalFilePath();
+}
+
 std::optional<QString> FlushAndReplace(const QString& source, const QString& target) {
     QFile file(source);
     if (!file.open(QIODevice::ReadOnly))

@@ -12,22 +12,26 @@ namespace {
 template <typename T>
 using TLocal = std::unique_ptr<T, TReleaseWith<LocalFree>>;
 
+const QString LongPrefix = R"(\\?\)";
+const QString LongSharePrefix = R"(\\?\UNC)";
+
 /// In the form that lifts the limit of 260 characters.
 QString SystemPath(const QString& path) {
     const QString full = ToNativePath(QFileInfo(path).absoluteFilePath());
-    if (full.size() < MAX_PATH - 12 || full.startsWith(uR"(\\?\)"))
+    if (full.size() < MAX_PATH - 12 || full.startsWith(LongPrefix))
         return full;
-    return full.startsWith(uR"(\\)") ? R"(\\?\UNC)" + full.mid(1) : R"(\\?\)" + full;
+    return full.startsWith(uR"(\\)") ? LongSharePrefix + full.mid(1) : LongPrefix + full;
 }
 
-THandle OpenAlone(const QString& path, DWORD access) {
-    const HANDLE file = CreateFileW(Wide(path), access, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+/// Shares the access with nobody.
+THandle Open(const QString& path, DWORD access, DWORD flags = 0) {
+    const HANDLE file = CreateFileW(Wide(path), access, 0, nullptr, OPEN_EXISTING, flags, nullptr);
     return THandle(file == INVALID_HANDLE_VALUE ? nullptr : file);
 }
 
 /// 0 when it can be opened.
 DWORD OpenError(const QString& path, DWORD access) {
-    return OpenAlone(path, access) ? 0 : GetLastError();
+    return Open(path, access) ? 0 : GetLastError();
 }
 
 struct TCopyState {
@@ -126,6 +130,11 @@ std::optional<QString> CopyToNewFile(const QString& source, const QString& targe
         return GetLastError() == ERROR_REQUEST_ABORTED ? QString() : qt_error_string();
     // Everything on a disc is read-only.
     SetFileAttributesW(Wide(to), GetFileAttributesW(Wide(to)) & ~FILE_ATTRIBUTE_READONLY);
+    // Wine copies without a word.
+    if (const qint64 size = QFileInfo(to).size(); state.Reported == 0 && size > 0 && !progress(size)) {
+        DeleteFileW(Wide(to));
+        return QString();
+    }
     return std::nullopt;
 }
 
@@ -145,10 +154,21 @@ QString PathAsOnDisk(const QString& path) {
     return names.join(u'\\');
 }
 
+QString FinalPath(const QString& path) {
+    const THandle file = Open(SystemPath(path), 0, FILE_FLAG_BACKUP_SEMANTICS);
+    if (!file)
+        return {};
+    std::wstring name(GetFinalPathNameByHandleW(file.get(), nullptr, 0, 0) + 1, L'\0');
+    // Some drivers cannot tell.
+    if (GetFinalPathNameByHandleW(file.get(), name.data(), name.size(), 0) == 0)
+        return ToNativePath(QFileInfo(path).absoluteFilePath());
+    return QString::fromWCharArray(name.c_str()).replace(LongSharePrefix + u'\\', R"(\\)").remove(LongPrefix);
+}
+
 std::optional<QString> FlushAndReplace(const QString& source, const QString& target) {
     const QString from = SystemPath(source);
     const QString to = SystemPath(target);
-    if (const THandle file = OpenAlone(from, GENERIC_WRITE); !file || !FlushFileBuffers(file.get()))
+    if (const THandle file = Open(from, GENERIC_WRITE); !file || !FlushFileBuffers(file.get()))
         return qt_error_string();
     if (QByteArray rights = SecurityOf(to, DACL_SECURITY_INFORMATION); !rights.isEmpty())
         SetFileSecurityW(Wide(from), DACL_SECURITY_INFORMATION, rights.data());

@@ -23,19 +23,10 @@ QString TargetOf(const TShellRequest& request) {
     return address.isEmpty() ? ToNativePath(request.FileName) : address;
 }
 
-int CodeOfFailure(DWORD error, HINSTANCE shellCode) {
-    switch (error) {
-    case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND:
-        return int(error);
-    case ERROR_NO_ASSOCIATION:
-        return seNoAssociation;
-    case ERROR_BAD_EXE_FORMAT:
-        return seBadFormat;
-    default:
-        const auto code = reinterpret_cast<INT_PTR>(shellCode);
-        return code > 0 && !ShellSucceeded(code) ? int(code) : int(seAccessDenied);
-    }
+/// The shell gives no code of its own for every failure, such as an elevation that the user has refused.
+int CodeOfFailure(const SHELLEXECUTEINFOW& call) {
+    const auto code = int(reinterpret_cast<INT_PTR>(call.hInstApp));
+    return code > 0 && !ShellSucceeded(code) ? code : int(seAccessDenied);
 }
 
 /// `process` stays null when a running program has taken the document.
@@ -61,7 +52,7 @@ int Execute(const TShellRequest& request, THandle& process) {
 
     const TComScope com;
     if (!ShellExecuteExW(&call))
-        return CodeOfFailure(GetLastError(), call.hInstApp);
+        return CodeOfFailure(call);
     process.reset(call.hProcess);
     return seStarted;
 }

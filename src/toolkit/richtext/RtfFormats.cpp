@@ -1,11 +1,11 @@
 #include "toolkit/richtext/RtfFormats.h"
 
+#include "platform/CodePages.h"
 #include "toolkit/richtext/Rtf.h"
 #include "toolkit/text/Ansi.h"
 
 #include <QHash>
 #include <QSet>
-#include <QStringDecoder>
 
 namespace {
 
@@ -128,9 +128,8 @@ QString DecodeCodePage(const QByteArray& bytes, int codePage) {
     if (codePage == Utf8)
         return QString::fromUtf8(bytes);
     if (codePage != Western) {
-        QStringDecoder decoder(("cp" + QByteArray::number(codePage)).constData());
-        if (decoder.isValid())
-            return decoder(bytes);
+        if (const std::optional<QString> text = FromCodePage(bytes, codePage))
+            return *text;
     }
     return FromAnsi(bytes);
 }

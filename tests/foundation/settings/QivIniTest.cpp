@@ -2,6 +2,7 @@
 
 #include "foundation/settings/QivMemIniFile.h"
 #include "foundation/settings/RegistryIniFile.h"
+#include "platform/Paths.h"
 #include "platform/SpecialFolders.h"
 #include "support/Test.h"
 #include "toolkit/Exception.h"
@@ -140,7 +141,7 @@ TEST(QivIni, ReportsAFailedWriteByBoxOrByResult) {
     for (const QString& name : {dir / "missing/a.ini", dir / "folder.ini"}) {
         TQivIni ini(name);
         ini.WriteString("s", "a", "1");
-        EXPECT_THAT(ini.TryUpdateFile().value_or(""), HasText(name));
+        EXPECT_THAT(ini.TryUpdateFile().value_or(""), HasText(ToNativePath(name)));
         EXPECT_THAT(messages.Shown, IsEmpty());
     }
     EXPECT_THAT(messages.Texts(), ElementsAre(HasText("Fehler beim Speichern der Konfigurationdatei:\r\n")));

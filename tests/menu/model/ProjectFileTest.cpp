@@ -43,8 +43,7 @@ protected:
     void SaveChanged(const std::function<void(QMap<QString, QByteArray>& members)>& change) {
         Save();
         QMap<QString, QByteArray> members;
-        TZipReader reader(File);
-        for (const TZipMember& member : reader.Members())
+        for (TZipReader reader(File); const TZipMember& member : reader.Members())
             members[member.Name] = reader.Read(member.Name);
         change(members);
         TZipWriter writer;
@@ -174,7 +173,7 @@ TEST_F(ProjectFile, AProjectWithoutAnIdGetsOne) {
     Written.ProjectID.clear();
     Save();
     Load();
-    EXPECT_THAT(Read.ProjectID.toStdString(), testing::MatchesRegex("[0-9A-F-]{36}"));
+    EXPECT_THAT(Read.ProjectID, MatchesPattern("[0-9A-F-]{36}"));
 }
 
 TEST_F(ProjectFile, BrokenIconsAreSkippedAndAGapEndsThem) {

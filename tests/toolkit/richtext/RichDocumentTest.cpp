@@ -148,7 +148,7 @@ TEST(RichDocument, EveryFormatComesBackFromTheStoredForm) {
     tabbed.setTabPositions(tabs);
     original.find("two").mergeBlockFormat(tabbed);
     const QString stored = original.ToRvf();
-    EXPECT_THAT(stored.toStdString(), testing::MatchesRegex("JIXDOC1:[A-Za-z0-9+/=]+"));
+    EXPECT_THAT(stored, MatchesPattern("JIXDOC1:[A-Za-z0-9+/=]+"));
 
     TRichDocument copy;
     copy.setDefaultFont(QFont("Courier New", 30));
