@@ -55,7 +55,7 @@ function(lumid_add_library name)
     file(MAKE_DIRECTORY "${includes}")
     file(CREATE_LINK "${CMAKE_CURRENT_SOURCE_DIR}" "${includes}/${name}" SYMBOLIC)
 
-    add_library(${name} STATIC ${sources} "${PROJECT_BINARY_DIR}/generated/lumid_pch.cpp")
+    add_library(${name} STATIC ${sources})
     lumid_use_moc(${name})
     target_include_directories(${name} PUBLIC "${includes}")
     target_link_libraries(${name} PUBLIC lumid_qt ${arg_BASE})

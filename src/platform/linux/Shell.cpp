@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int HelperTimeoutMs = 10'000;
+constexpr int ToolTimeoutMs = 10'000;
 
 /// The process that carries out a request, or the reason why there is none.
 struct TCommand {
@@ -22,18 +22,18 @@ struct TCommand {
     QStringList Arguments;
 };
 
-TCommand HelperCommand(const QString& helper, const QStringList& arguments) {
-    const QString program = QStandardPaths::findExecutable(helper);
+TCommand ToolCommand(const QString& tool, const QStringList& arguments) {
+    const QString program = QStandardPaths::findExecutable(tool);
     return {program.isEmpty() ? seNoAssociation : seStarted, program, arguments};
 }
 
-/// The output of a helper that ends at once; nothing when it fails.
-std::optional<QByteArray> RunHelper(const TCommand& command) {
+/// The output of a tool that ends at once; nothing when it fails.
+std::optional<QByteArray> RunTool(const TCommand& command) {
     if (!ShellSucceeded(command.Code))
         return {};
     QProcess process;
     process.start(command.Program, command.Arguments, QIODevice::ReadOnly);
-    if (!process.waitForFinished(HelperTimeoutMs) || process.exitStatus() != QProcess::NormalExit ||
+    if (!process.waitForFinished(ToolTimeoutMs) || process.exitStatus() != QProcess::NormalExit ||
         process.exitCode() != 0)
         return {};
     return process.readAllStandardOutput();
@@ -45,7 +45,7 @@ bool HasAssociation(const QFileInfo& document) {
     // Everything descends from this type, and a hex editor that claims it is no viewer.
     types.removeAll("application/octet-stream");
     return std::ranges::any_of(types, [](const QString& name) {
-        return !RunHelper(HelperCommand("xdg-mime", {"query", "default", name})).value_or("").trimmed().isEmpty();
+        return !RunTool(ToolCommand("xdg-mime", {"query", "default", name})).value_or("").trimmed().isEmpty();
     });
 }
 
@@ -72,21 +72,21 @@ TCommand CommandFor(const TShellRequest& request) {
     const QFileInfo target = TargetOf(request);
     if (!target.exists()) {
         const QString address = AddressOf(request.FileName);
-        return address.isEmpty() ? TCommand{seFileNotFound} : HelperCommand("xdg-open", {address});
+        return address.isEmpty() ? TCommand{seFileNotFound} : ToolCommand("xdg-open", {address});
     }
     if (!target.isReadable())
         return {seAccessDenied};
 
-    // Absolute, so that no helper takes the name for an option.
+    // Absolute, so that no tool takes the name for an option.
     const QString path = target.absoluteFilePath();
     if (request.Verb == "print")
-        return HelperCommand("lp", {path});
+        return ToolCommand("lp", {path});
     if (!request.Verb.isEmpty() && request.Verb != "open" && !(request.Verb == "explore" && target.isDir()))
         return {seNoAssociation};
     if (IsProgram(target))
         return {target.isExecutable() ? seStarted : seAccessDenied, path,
                 request.Arguments + SplitArguments(request.Params)};
-    return target.isDir() || HasAssociation(target) ? HelperCommand("xdg-open", {path}) : TCommand{seNoAssociation};
+    return target.isDir() || HasAssociation(target) ? ToolCommand("xdg-open", {path}) : TCommand{seNoAssociation};
 }
 
 void Prepare(QProcess& process, const TCommand& command, const QString& directory) {
@@ -105,7 +105,7 @@ int ShellStart(const TShellRequest& request) {
         return command.Code;
     // Only the spooler's exit code tells whether there is a printer that takes the file.
     if (request.Verb == "print")
-        return RunHelper(command) ? seStarted : seNoAssociation;
+        return RunTool(command) ? seStarted : seNoAssociation;
 
     QProcess process;
     Prepare(process, command, request.Directory);
