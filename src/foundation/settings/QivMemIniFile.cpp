@@ -29,7 +29,7 @@ void TQivMemIniFile::LoadValues() {
 }
 
 void TQivMemIniFile::UpdateFile() {
-    WriteFileBytes(FileName(), PreambleOf(FEncoding) + EncodeText(LinesToText(GetStrings()), FEncoding));
+    ReplaceFileBytes(FileName(), PreambleOf(FEncoding) + EncodeText(LinesToText(GetStrings()), FEncoding));
 }
 
 void TQivMemIniFile::SetStrings(const QStringList& lines) {

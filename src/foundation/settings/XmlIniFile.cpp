@@ -46,7 +46,7 @@ TXmlIniFile::TXmlIniFile(const QString& fileName) : TCustomIniFile(fileName) {
 }
 
 void TXmlIniFile::UpdateFile() {
-    WriteFileBytes(FileName(), FDocument.Save());
+    ReplaceFileBytes(FileName(), FDocument.Save());
 }
 
 TXmlNode TXmlIniFile::Find(const QString& section, const QString& ident) const {

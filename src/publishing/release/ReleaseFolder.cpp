@@ -99,7 +99,7 @@ void UpdateIni(const QString& fileName, TQivIniFormat format, const std::functio
         failure = error.Message();
     }
     if (failure)
-        findings.Error(Format("Die Datei \"%s\" konnte nicht geschrieben werden: %s", fileName, *failure));
+        findings.Error(*failure);
 }
 
 void DeleteUnneeded(const QString& fileName, TFindings& findings) {

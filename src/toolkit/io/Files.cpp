@@ -6,10 +6,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QSaveFile>
 
 namespace {
 
-[[noreturn]] void ThrowFileError(const QFile& file, const QString& whatFailed) {
+[[noreturn]] void ThrowFileError(const QFileDevice& file, const QString& whatFailed) {
     throw EInOutError(
         Format("Datei \"%s\" kann nicht %s werden. %s", ToNativePath(file.fileName()), whatFailed, file.errorString()));
 }
@@ -85,6 +86,16 @@ void WriteFileBytes(const QString& path, QByteArrayView bytes) {
     const auto file = OpenFileStream(path, QIODevice::WriteOnly);
     if (file->write(bytes.data(), bytes.size()) != bytes.size() || !file->flush())
         ThrowFileError(*file, "geschrieben");
+}
+
+void ReplaceFileBytes(const QString& path, QByteArrayView bytes) {
+    QSaveFile file(ResolvePath(path));
+    file.setDirectWriteFallback(true);
+    if (!file.open(QIODevice::WriteOnly))
+        ThrowFileError(file, "erstellt");
+    // Committing would overlook a failed flush.
+    if (file.write(bytes.data(), bytes.size()) != bytes.size() || !file.flush() || !file.commit())
+        ThrowFileError(file, "geschrieben");
 }
 
 QString ProgramDir() {

@@ -34,6 +34,8 @@ QFileInfoList ListDirectory(const QFileInfo& folder);
 std::unique_ptr<QFile> OpenFileStream(const QString& path, QIODevice::OpenMode mode);
 QByteArray ReadFileBytes(const QString& path);
 void WriteFileBytes(const QString& path, QByteArrayView bytes);
+/// The earlier content survives a failure. It waits for the disk, so it is not for thousands of files.
+void ReplaceFileBytes(const QString& path, QByteArrayView bytes);
 
 /// The folder of the running program, with a trailing separator.
 QString ProgramDir();

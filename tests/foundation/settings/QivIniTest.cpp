@@ -6,10 +6,15 @@
 #include "platform/SpecialFolders.h"
 #include "support/Test.h"
 #include "toolkit/Exception.h"
+#include "toolkit/io/Files.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QRegularExpression>
+
+#include <sys/resource.h>
+
+#include <csignal>
 
 namespace {
 
@@ -145,6 +150,27 @@ TEST(QivIni, ReportsAFailedWriteByBoxOrByResult) {
         EXPECT_THAT(messages.Shown, IsEmpty());
     }
     EXPECT_THAT(messages.Texts(), ElementsAre(HasText("Fehler beim Speichern der Konfigurationdatei:\r\n")));
+}
+
+TEST(QivIni, AFullDiskLeavesTheEarlierFileWhole) {
+    const TTempDir dir;
+    const QByteArray earlier = "[Content]\r\nMusicFiles=0\r\n";
+    TQivIni ini(dir.Write("Autorun.inf", earlier), sifANSI);
+    ini.SaveAtFree = false;
+    ini.WriteString("Autorun", "open", "Start.exe");
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{4, usual.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    const std::optional<QString> failure = ini.TryUpdateFile();
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_TRUE(failure);
+    EXPECT_EQ(ReadFileBytes(dir / "Autorun.inf"), earlier);
+    EXPECT_THAT(dir.Files(), ElementsAre("Autorun.inf"));
 }
 
 TEST(RegistryIni, APortableProgramLeavesNothingBehind) {
