@@ -86,7 +86,9 @@ void TStretchHandle::paintEvent(QPaintEvent* event) {
     for (const QRect& grip : GripRects()) {
         if (!event->region().intersects(grip))
             continue;
-        painter.fillRect(grip, color);
+        // The light rim keeps a grip visible on a dark design.
+        painter.fillRect(grip, Qt::white);
+        painter.fillRect(grip.marginsRemoved({1, 1, 1, 1}), color);
         FShownGrips += grip;
     }
     if (const QRect outline = OutlineRect(); !outline.isEmpty()) {

@@ -98,15 +98,15 @@ TEST_F(StretchHandle, ADragShowsItsBoundsAndEscapeDropsIt) {
 TEST_F(StretchHandle, GripsAreBlackGreyOrRedAndLeaveNothingBehind) {
     Insert("acNewPnl", {100, 100, 80, 40});
     Insert("acNewPnl", {200, 100, 80, 40});
-    EXPECT_EQ(PixelAt({98, 98}), Qt::white);
-    EXPECT_EQ(PixelAt({198, 98}), Qt::black);
+    EXPECT_EQ(PixelAt({99, 99}), Qt::white);
+    EXPECT_EQ(PixelAt({199, 99}), Qt::black);
     Click({120, 110}, Qt::ShiftModifier);
-    EXPECT_EQ(PixelAt({198, 98}), Qt::white);
+    EXPECT_EQ(PixelAt({199, 99}), Qt::white);
     EXPECT_EQ(PixelAt({102, 102}), QColor(0x80, 0x80, 0x80));
     Click({220, 110}, Qt::ShiftModifier);
-    EXPECT_EQ(PixelAt({98, 98}), Qt::black);
+    EXPECT_EQ(PixelAt({99, 99}), Qt::black);
     Run("acCtrlsLock");
-    EXPECT_EQ(PixelAt({98, 98}), Qt::red);
+    EXPECT_EQ(PixelAt({99, 99}), Qt::red);
 }
 
 TEST_F(StretchHandle, NoKindOfObjectActsOrTakesTheFocus) {
