@@ -84,7 +84,7 @@ void WriteAtomically(const QString& fileName, const std::function<void(const QSt
     const QString target = ResolvePath(fileName);
     const QString temp = FreeFileName(target, "new.tmp");
     auto removeLeftover = qScopeGuard([&] { RemoveFile(temp); });
-    WriteFileBytes(temp, {}); // The ZIP library would report a read-only folder in English.
+    WriteFileBytes(temp, {}); // Unlike a failure of the archive, this one names the file.
     write(temp);
     if (const auto failure = FlushAndReplace(temp, target))
         throw EInOutError(*failure);

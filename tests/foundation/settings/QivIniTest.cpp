@@ -4,6 +4,7 @@
 #include "foundation/settings/RegistryIniFile.h"
 #include "platform/Paths.h"
 #include "platform/SpecialFolders.h"
+#include "support/FileSizeLimit.h"
 #include "support/Test.h"
 #include "toolkit/Exception.h"
 #include "toolkit/io/Files.h"
@@ -12,9 +13,7 @@
 #include <QDir>
 #include <QRegularExpression>
 
-#include <sys/resource.h>
 
-#include <csignal>
 
 namespace {
 
@@ -159,15 +158,11 @@ TEST(QivIni, AFullDiskLeavesTheEarlierFileWhole) {
     ini.SaveAtFree = false;
     ini.WriteString("Autorun", "open", "Start.exe");
 
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit full{4, usual.rlim_max};
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full);
-    const std::optional<QString> failure = ini.TryUpdateFile();
-    setrlimit(RLIMIT_FSIZE, &usual);
-    std::signal(SIGXFSZ, handler);
-
+    std::optional<QString> failure;
+    {
+        const TFileSizeLimit limit(4);
+        failure = ini.TryUpdateFile();
+    }
     EXPECT_TRUE(failure);
     EXPECT_EQ(ReadFileBytes(dir / "Autorun.inf"), earlier);
     EXPECT_THAT(dir.Files(), ElementsAre("Autorun.inf"));

@@ -1,3 +1,4 @@
+#include "support/FileSizeLimit.h"
 #include "support/Test.h"
 #include "toolkit/zip/Unzip.h"
 #include "toolkit/zip/ZipWriter.h"
@@ -118,6 +119,19 @@ TEST_F(Zip, CancelledOrFailedWritingKeepsTheOldFile) {
     EXPECT_THROW(writer.Write(Archive), EInOutError);
     EXPECT_THAT(Work.Files(), ElementsAre("test.zip"));
     EXPECT_EQ(Work.Read("test.zip"), "old");
+}
+
+TEST_F(Zip, SaysInGermanWhyWritingFailed) {
+    TZipWriter writer;
+    writer.AddBytes("long", LongText());
+    const TFileSizeLimit limit(1000);
+    try {
+        writer.Write(Archive);
+        ADD_FAILURE();
+    } catch (const EZipError& error) {
+        EXPECT_STREQ(error.what(),
+                     "Das Archiv kann nicht geschrieben werden. Die Datei ist zu groß für den Datenträger.");
+    }
 }
 
 TEST_F(Zip, RefusesEntriesThatLeaveTheDestination) {
