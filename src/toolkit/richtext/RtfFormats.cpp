@@ -80,6 +80,8 @@ bool TRtfParagraphFormat::Apply(const TRtfWord& word) {
         SetColor(FFormat, QTextFormat::BackgroundBrush, word.Color);
     else if (name == "pagebb")
         FFormat.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    else if (name == "brdrb" || name == "brdrnone" || name == "brdrnil")
+        HasLineBelow = name == "brdrb";
     else if (name == "tqr" || name == "tqc")
         FNextTabKind = name == "tqr" ? QTextOption::RightTab : QTextOption::CenterTab;
     else if (name == "tx" && FTabs.size() < MaxTabs)

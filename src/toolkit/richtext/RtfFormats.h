@@ -24,6 +24,7 @@ public:
     bool Apply(const TRtfWord& word);
     QTextBlockFormat Format() const;
 
+    bool HasLineBelow = false;
     bool InTable = false;
     /// Counted from 0, when the text gives it.
     std::optional<int> ListLevel;

@@ -298,6 +298,10 @@ private:
         // In the first paragraph of a cell these two would be taken for the cell's own.
         paragraph.MarkFormat.clearBackground();
         paragraph.MarkFormat.clearProperty(QTextFormat::TextVerticalAlignment);
+        // RTF has no rule but the border of an empty paragraph.
+        if (Group().Paragraph.HasLineBelow && paragraph.Runs.empty())
+            paragraph.Format.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth,
+                                         QTextLength(QTextLength::PercentageLength, 100));
 
         if (const QString marker = std::exchange(FMarker, {}).trimmed(); marker.isEmpty())
             FindTypedList(paragraph);

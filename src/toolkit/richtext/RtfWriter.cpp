@@ -142,7 +142,9 @@ private:
 
     /// Entry 0 of the colour table is the automatic colour.
     QByteArray ColorWord(const char* name, const QBrush& brush) {
-        return brush.style() == Qt::NoBrush ? QByteArray() : Word(name, IndexIn(FColors, brush.color()) + 1);
+        if (brush.style() == Qt::NoBrush || brush.color().alpha() == 0)
+            return {};
+        return Word(name, IndexIn(FColors, brush.color()) + 1);
     }
 
     QByteArray FontTable() const {
@@ -221,6 +223,8 @@ private:
                  ColorWord("cbpat", format.background());
         if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
             words += "\\pagebb";
+        if (format.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth))
+            words += "\\brdrb\\brdrs" + Twips("brdrw", 1);
         for (const QTextOption::Tab& tab : format.tabPositions()) {
             words += tab.type == QTextOption::RightTab ? "\\tqr" : tab.type == QTextOption::CenterTab ? "\\tqc" : "";
             words += Twips("tx", tab.position);

@@ -168,6 +168,17 @@ TEST(RichDocument, EveryFormatComesBackFromRtf) {
     original.ExpectIn(copy);
 }
 
+TEST(RichDocument, RtfKeepsARuleAndPaintsNoTransparentColour) {
+    TRichDocument original, copy;
+    original.setHtml("<p><span style='background-color:transparent'>oben</span></p><hr><p>unten</p>");
+    ASSERT_TRUE(copy.AppendRtf(original.ToRtf()));
+    EXPECT_EQ(FormatOf(copy, "oben").background().style(), Qt::NoBrush);
+    for (int i = 0; i < 3; ++i) {
+        const QTextBlockFormat format = copy.findBlockByNumber(i).blockFormat();
+        EXPECT_EQ(format.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth), i == 1);
+    }
+}
+
 TEST(RichDocument, EmptyTextIsEmptyAndAppendingStartsAParagraph) {
     TRichDocument document;
     EXPECT_EQ(document.ToRvf(), "");
