@@ -1,6 +1,7 @@
 #include "components/texteditor/Formatting.h"
 
 #include "components/texteditor/TableEditing.h"
+#include "menu/model/RichTextLinks.h"
 #include "toolkit/richtext/Rtf.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -148,4 +149,20 @@ void ChangeIndent(const QTextCursor& selection, int step) {
             JoinList(block, ListAbove(block, level), block.textList()->format().style(), level);
         }
     }
+}
+
+QTextCharFormat UnlinkedFormatAt(const QTextCursor& link) {
+    std::optional<QTextCharFormat> nearest;
+    for (const QTextLayout::FormatRange& run : link.block().textFormats()) {
+        const bool isText = run.format.anchorHref().isEmpty() && !run.format.isImageFormat();
+        if (isText && (run.start < link.positionInBlock() || !nearest))
+            nearest = run.format;
+    }
+    const QTextCharFormat around = nearest.value_or(link.blockCharFormat());
+    QTextCharFormat format = TRVURLMarker::UnlinkedFormat();
+    if (around.anchorHref().isEmpty()) {
+        format.setForeground(around.foreground());
+        format.setFontUnderline(around.fontUnderline());
+    }
+    return format;
 }

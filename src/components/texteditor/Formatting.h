@@ -35,3 +35,6 @@ void ChangeParagraphs(const QTextCursor& selection, const std::function<void(QTe
 void SetListStyle(const QTextCursor& selection, QTextListFormat::Style style);
 /// Moves list items by one level and other paragraphs by the same width; `step` is 1 or -1.
 void ChangeIndent(const QTextCursor& selection, int step);
+
+/// What is merged into a link's format to give it the colour and underline of the text around it.
+QTextCharFormat UnlinkedFormatAt(const QTextCursor& link);

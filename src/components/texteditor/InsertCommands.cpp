@@ -140,7 +140,7 @@ void TInsertCommands::EditLink() {
     }
     if (address.startsWith("www.", Qt::CaseInsensitive))
         address.prepend("http://");
-    link.mergeCharFormat(address.isEmpty() ? TRVURLMarker::UnlinkedFormat() : TRVURLMarker::LinkFormat(address));
+    link.mergeCharFormat(address.isEmpty() ? UnlinkedFormatAt(link) : TRVURLMarker::LinkFormat(address));
 }
 
 void TInsertCommands::InsertSymbol() {

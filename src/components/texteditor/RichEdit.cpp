@@ -32,17 +32,17 @@ std::optional<TRichContent> FormattedTextOf(const QMimeData& data, const TRichSt
             return ReadRvf(QString::fromLatin1(data.data(RvfMimeType)));
         if (data.hasFormat(RtfMimeType))
             return ReadRtf(data.data(RtfMimeType));
+        // A copied picture comes with HTML that only points to it.
+        if (!data.hasHtml() || data.hasImage())
+            return std::nullopt;
+        // Taking HTML by way of the stored form keeps out whatever would not load again.
+        TRichDocument scratch;
+        scratch.SetBaseStyle(style);
+        scratch.setHtml(data.html());
+        return ReadRvf(scratch.ToRvf());
     } catch (const EReadError&) {
         return std::nullopt;
     }
-    // A copied picture comes with HTML that only points to it.
-    if (!data.hasHtml() || data.hasImage())
-        return std::nullopt;
-    // Taking HTML by way of its content keeps out whatever could not be stored.
-    TRichDocument scratch;
-    scratch.SetBaseStyle(style);
-    scratch.setHtml(data.html());
-    return ContentOf(scratch);
 }
 
 } // namespace
@@ -171,7 +171,7 @@ void TRichEdit::TypeDelimiter(QKeyEvent* event) {
         const bool linkGoesOn = !next.atBlockEnd() && next.movePosition(QTextCursor::NextCharacter) &&
                                 next.charFormat().anchorHref() == link;
         if (!linkGoesOn)
-            mergeCurrentCharFormat(TRVURLMarker::UnlinkedFormat());
+            mergeCurrentCharFormat(UnlinkedFormatAt(textCursor()));
     }
     const int position = textCursor().selectionStart();
     TRichView::keyPressEvent(event);

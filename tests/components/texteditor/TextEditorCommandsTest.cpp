@@ -8,6 +8,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QClipboard>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTextList>
 
@@ -26,6 +28,33 @@ TEST_F(TextEditor, TypedAddressBecomesALinkThatTheDelimiterEnds) {
     Select(8, 8);
     Run("acHyperlink", [](QDialog& dialog) { dialog.findChild<QLineEdit*>("eTarget")->clear(); });
     EXPECT_EQ(FormatOf("www.example.org").anchorHref(), "");
+}
+
+TEST_F(TextEditor, TextAfterALinkAndAFormerLinkLookLikeTheTextAround) {
+    ChooseColor("acTextColor", clRed);
+    Type("Siehe www.example.org\nwww.example.com\n");
+    for (const QString link : {"www.example.org", "www.example.com"}) {
+        SCOPED_TRACE(link);
+        const int end = Document.find(link).position();
+        Select(end, end);
+        Type(" nach" + link.right(3));
+        EXPECT_EQ(FormatOf("nach" + link.right(3)).foreground().color(), QColor(Qt::red));
+        EXPECT_FALSE(FormatOf("nach" + link.right(3)).fontUnderline());
+
+        Select(link);
+        Run("acHyperlink", [](QDialog& dialog) { dialog.findChild<QLineEdit*>("eTarget")->clear(); });
+        EXPECT_EQ(FormatOf(link).foreground().color(), QColor(Qt::red));
+    }
+}
+
+TEST_F(TextEditor, PastedTablesThatWouldNotLoadAgainBecomePlainText) {
+    const int depth = MaxTableDepth + 1;
+    auto* data = new QMimeData;
+    data->setHtml(QString("<table><tr><td>a").repeated(depth) + QString("</td></tr></table>").repeated(depth));
+    data->setText("nur Text");
+    QApplication::clipboard()->setMimeData(data);
+    Editor.paste();
+    EXPECT_EQ(Document.PlainText(), "nur Text");
 }
 
 TEST_F(TextEditor, FontListsFollowTheCaretAndRefuseNonsense) {
