@@ -3,11 +3,11 @@
 #include "components/lists/ListViewSorter.h"
 #include "foundation/settings/WndStateSaver.h"
 #include "foundation/system/Languages.h"
+#include "foundation/widgets/DialogButtons.h"
 #include "foundation/widgets/ListViews.h"
 #include "toolkit/text/Format.h"
 
 #include <QBoxLayout>
-#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -40,9 +40,7 @@ TLangCodeDlg::TLangCodeDlg(const QString& lngCodes, bool multiSelect, QWidget* p
         connect(FList, &QTreeWidget::itemDoubleClicked, this, &QDialog::accept);
     }
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* buttons = CreateOkCancel(*this);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(FCount);
     bottom->addWidget(buttons);

@@ -2,11 +2,11 @@
 
 #include "components/colors/ColorPickerButton.h"
 #include "components/colors/QivColorDlg.h"
+#include "foundation/widgets/DialogButtons.h"
 #include "foundation/widgets/SystemFont.h"
 
 #include <QCheckBox>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -73,9 +73,7 @@ TFontForm::TFontForm(const TFontDialog& settings, QWidget* parent) : QDialog(par
     FSample->setFixedHeight(80);
     layout->addWidget(FSample, 1, 0, 1, 3);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* buttons = CreateOkCancel(*this);
     layout->addWidget(buttons, 2, 0, 1, 3);
     SetFormSystemFont(*this);
     ShowSample();

@@ -8,6 +8,7 @@
 #include "components/colors/QivColorShotDlg.h"
 #include "foundation/graphics/HSLUtils.h"
 #include "foundation/graphics/Pictures.h"
+#include "foundation/widgets/DialogButtons.h"
 #include "foundation/widgets/SystemFont.h"
 #include "toolkit/graphics/PictureFilter.h"
 #include "toolkit/io/Files.h"
@@ -17,7 +18,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -125,9 +125,7 @@ QLayout* TQivColorForm::CreateButtons() {
     connect(FPages, &TColorPages::currentChanged, assign,
             [assign](int page) { assign->setEnabled(page == TColorPages::UserPalPage); });
 
-    FButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    connect(FButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(FButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    FButtons = CreateOkCancel(*this);
     row->addWidget(FButtons, 1);
     return row;
 }

@@ -1,8 +1,9 @@
 #include "components/texteditor/FormDlg.h"
 
+#include "foundation/widgets/DialogButtons.h"
+
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QSpinBox>
 
 TFormDlg::TFormDlg(const QString& title, QWidget* parent) : QDialog(parent), FRows(new QFormLayout) {
@@ -13,10 +14,7 @@ TFormDlg::TFormDlg(const QString& title, QWidget* parent) : QDialog(parent), FRo
 
 bool TFormDlg::Execute() {
     // Added only now, so that they come last in the tab order.
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout()->addWidget(buttons);
+    layout()->addWidget(CreateOkCancel(*this));
     FRows->itemAt(0, QFormLayout::FieldRole)->widget()->setFocus(Qt::TabFocusReason); // This selects its text.
     return exec() == Accepted;
 }

@@ -1,6 +1,7 @@
 #include "components/toolbar/ToolBarSaverDlg.h"
 
 #include "foundation/settings/WndStateSaver.h"
+#include "foundation/widgets/DialogButtons.h"
 #include "foundation/widgets/ListEditing.h"
 #include "foundation/widgets/ListViews.h"
 #include "foundation/widgets/SizeGrip.h"
@@ -10,7 +11,6 @@
 
 #include <QAction>
 #include <QBoxLayout>
-#include <QDialogButtonBox>
 #include <QLabel>
 #include <QShortcut>
 #include <QToolButton>
@@ -44,9 +44,7 @@ TToolBarSaverDlg::TToolBarSaverDlg(QWidget* parent)
     FHint->setAlignment(Qt::AlignTop);
     FHint->setMinimumHeight(HintLines * fontMetrics().lineSpacing());
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* buttons = CreateOkCancel(*this);
 
     auto* lists = new QHBoxLayout;
     lists->addWidget(lvAll, 1);

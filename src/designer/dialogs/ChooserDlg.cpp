@@ -1,16 +1,13 @@
 #include "designer/dialogs/ChooserDlg.h"
 
 #include "foundation/settings/WndStateSaver.h"
+#include "foundation/widgets/DialogButtons.h"
 
-#include <QDialogButtonBox>
 #include <QLabel>
 #include <QVBoxLayout>
 
 TChooserDlg::TChooserDlg(const TGormPathList& paths, QSize firstSize, QWidget* parent)
-    : QDialog(parent), FContent(new QVBoxLayout),
-      FButtons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel)) {
-    connect(FButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(FButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    : QDialog(parent), FContent(new QVBoxLayout), FButtons(CreateOkCancel(*this)) {
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(FContent);

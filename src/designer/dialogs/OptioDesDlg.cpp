@@ -1,9 +1,9 @@
 #include "designer/dialogs/OptioDesDlg.h"
 
+#include "foundation/widgets/DialogButtons.h"
 #include "foundation/widgets/HelpSystem.h"
 
 #include <QButtonGroup>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -30,10 +30,8 @@ TOptioDesDlg::TOptioDesDlg(const TDesignOptions& options, QWidget* parent)
     setWindowTitle("Designer Einstellungen");
     SetHelpContext(*this, HelpContext);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    auto* buttons = CreateOkCancel(*this);
     AddHelpButton(*buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);

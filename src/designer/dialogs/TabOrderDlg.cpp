@@ -1,13 +1,13 @@
 #include "designer/dialogs/TabOrderDlg.h"
 
 #include "foundation/settings/WndStateSaver.h"
+#include "foundation/widgets/DialogButtons.h"
 #include "foundation/widgets/HelpSystem.h"
 #include "foundation/widgets/ListEditing.h"
 #include "menu/model/JixTypes.h"
 #include "toolkit/components/WinControl.h"
 #include "toolkit/ui/Icons.h"
 
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QToolButton>
 
@@ -48,10 +48,8 @@ TTabOrderDlg::TTabOrderDlg(const TWinControl& container, const TGormPathList& pa
         (new QListWidgetItem(StripObjectNamePrefix(object->Name()), FObjects))->setData(RealNameRole, object->Name());
     FObjects->setCurrentRow(0);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    auto* buttons = CreateOkCancel(*this);
     AddHelpButton(*buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(FObjects, 0, 0);

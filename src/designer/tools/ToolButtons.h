@@ -1,9 +1,9 @@
 #pragma once
 
+#include "foundation/widgets/DialogButtons.h"
 #include "toolkit/ui/Icons.h"
 
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QPushButton>
 
 #include <functional>
@@ -19,10 +19,9 @@ inline QPushButton* CreateButton(const QString& name, const QString& caption, co
 }
 
 inline QDialogButtonBox* CreateOkCancel(QDialog& dialog, Qt::Orientation orientation) {
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, orientation);
+    auto* buttons = CreateOkCancel(dialog);
+    buttons->setOrientation(orientation);
     buttons->button(QDialogButtonBox::Cancel)->setText("Abbrechen");
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     return buttons;
 }

@@ -5,6 +5,7 @@
 #include "components/lists/ListViewSorter.h"
 #include "entries/fields/FieldForm.h"
 #include "entries/fields/FieldTypeIcon.h"
+#include "foundation/widgets/DialogButtons.h"
 #include "foundation/widgets/HelpSystem.h"
 #include "foundation/widgets/ListEditing.h"
 #include "foundation/widgets/ListViews.h"
@@ -14,7 +15,6 @@
 #include "toolkit/ui/MessageDlg.h"
 
 #include <QBoxLayout>
-#include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -47,10 +47,8 @@ TFelderDlg::TFelderDlg(TJixFieldList fields, QWidget* parent)
     SetHelpContext(*this, HelpContext);
     resize(DefaultSize);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    auto* buttons = CreateOkCancel(*this);
     AddHelpButton(*buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &TFelderDlg::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &TFelderDlg::reject);
 
     auto* sides = new QHBoxLayout;
     sides->addLayout(CreateListSide(), 3);

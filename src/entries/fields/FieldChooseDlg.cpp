@@ -3,13 +3,13 @@
 #include "components/lists/ListViewSorter.h"
 #include "entries/fields/FieldTypeIcon.h"
 #include "foundation/settings/WndStateSaver.h"
+#include "foundation/widgets/DialogButtons.h"
 #include "foundation/widgets/ListViews.h"
 #include "foundation/widgets/SizeGrip.h"
 #include "project/EditorContext.h"
 #include "toolkit/text/Format.h"
 
 #include <QBoxLayout>
-#include <QDialogButtonBox>
 #include <QLabel>
 #include <QScreen>
 #include <QStyle>
@@ -80,9 +80,7 @@ void TFieldChooseDlg::CreateControls() {
     FList->setHeaderLabels({"Beschreibung", "Name", "Hilfe"});
     FList->setRootIsDecorated(false);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* buttons = CreateOkCancel(*this);
 
     auto* page = new QVBoxLayout(this);
     page->addWidget(info);

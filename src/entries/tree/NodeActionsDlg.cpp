@@ -1,11 +1,11 @@
 #include "entries/tree/NodeActionsDlg.h"
 
+#include "foundation/widgets/DialogButtons.h"
 #include "foundation/widgets/HelpSystem.h"
 #include "menu/model/JixInfo.h"
 #include "toolkit/text/Format.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -46,7 +46,7 @@ TNodeActionsDlg::TNodeActionsDlg(const TStringTable& script, int nodeCount, QWid
 
     auto* warning = new QLabel(Format("ACHTUNG: Änderungen wirken sich auf %d Einträge/Kategorien aus.", nodeCount));
     warning->setObjectName("lMultiNodes");
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    auto* buttons = CreateOkCancel(*this);
     AddHelpButton(*buttons);
     auto* choice = new QFormLayout;
     choice->addRow("&Aktion der gewählten Zeile:", FCommands);
@@ -58,8 +58,6 @@ TNodeActionsDlg::TNodeActionsDlg(const TStringTable& script, int nodeCount, QWid
     page->addWidget(buttons);
     warning->setVisible(nodeCount > 1);
 
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(FCommands, &QComboBox::activated, this, &TNodeActionsDlg::CommandChosen);
     connect(FGrid, &QTableWidget::currentCellChanged, this, &TNodeActionsDlg::ShowCommandOfRow);
     connect(FGrid, &QTableWidget::itemChanged, this, [this] { FDataChanged = true; });

@@ -3,6 +3,7 @@
 #include "entries/fields/FieldValues.h"
 #include "foundation/tables/KeyedList.h"
 #include "foundation/text/Lists.h"
+#include "foundation/widgets/DialogButtons.h"
 #include "foundation/widgets/HelpSystem.h"
 
 #include <QDialog>
@@ -83,10 +84,8 @@ QHBoxLayout* CreateRow(QWidget* input, QWidget* button) {
 }
 
 QDialogButtonBox* CreateDialogButtons(QDialog& dialog) {
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    auto* buttons = CreateOkCancel(dialog);
     if (HelpContextOf(dialog) != 0)
         AddHelpButton(*buttons);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     return buttons;
 }

@@ -6,9 +6,9 @@
 #include "toolkit/Exception.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QClipboard>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTextList>

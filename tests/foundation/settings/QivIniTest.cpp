@@ -13,8 +13,6 @@
 #include <QDir>
 #include <QRegularExpression>
 
-
-
 namespace {
 
 QByteArray FileOf(const QString& text, TEncoding encoding) {
