@@ -13,6 +13,11 @@ constexpr int TabPaddingX = 20;
 constexpr int TabPaddingY = 6;
 constexpr int TitleFlags = int(Qt::AlignCenter) | Qt::TextShowMnemonic;
 
+/// A stream may hold any number, and sums of these do not overflow.
+int Bounded(int pixels) {
+    return std::clamp(pixels, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
 /// The outermost pixels of `rect` in `frame`, the others in `inside`.
 void FillFramed(QPainter& painter, const QRect& rect, TColor frame, TColor inside) {
     painter.fillRect(rect, ToQColor(frame));
@@ -57,7 +62,7 @@ QRect TQivPageControl::TabRect(int index) const {
 }
 
 QRect TQivPageControl::AlignArea() const {
-    const int inset = (FShowBorder ? 1 : 0) + FBorderWidth;
+    const int inset = (FShowBorder ? 1 : 0) + Bounded(FBorderWidth);
     return BodyRect().adjusted(inset, inset, -inset, -inset);
 }
 
@@ -76,7 +81,7 @@ QList<QRect> TQivPageControl::TabRects() const {
         const int tabWidth = MaxLineWidth(FPages[index]->DisplayTitle(), CRLF, font, true) + TabPaddingX;
         tabs[index] =
             QRect(FBiDiMode == bdRightToLeft ? width() - offset - tabWidth : offset, top, tabWidth, FTabHeight);
-        offset += tabWidth + FTabSpacing;
+        offset = Bounded(offset + tabWidth + Bounded(FTabSpacing));
     }
     return tabs;
 }

@@ -2,6 +2,7 @@
 
 #include "toolkit/graphics/Cursor.h"
 #include "toolkit/graphics/Picture.h"
+#include "toolkit/ui/MessageDlg.h"
 
 #include <QMetaEnum>
 
@@ -43,6 +44,9 @@ QVariant Converted(QVariant value, QMetaType type) {
 QVariant FromNumber(qint64 number, QMetaType type) {
     const QMetaEnum members = MetaEnumOf(type);
     if (members.isValid() && !members.isFlag() && !members.valueToKey(static_cast<int>(number)))
+        return {};
+    // It belongs to no class, so the meta-object does not know its members.
+    if (Is<TModalResult>(type) && (number < mrNone || number > mrNoToAll))
         return {};
     return Converted(number, type);
 }

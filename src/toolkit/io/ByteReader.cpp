@@ -25,7 +25,8 @@ QByteArrayView TByteReader::ReadView(qint64 count) {
 QString TByteReader::ReadUtf16(qint64 codeUnits) {
     RequireWithin(codeUnits, Remaining() / 2);
     QString text(codeUnits, Qt::Uninitialized);
-    qFromLittleEndian<quint16>(ReadView(codeUnits * 2).data(), codeUnits, text.data());
+    if (codeUnits > 0)
+        qFromLittleEndian<quint16>(ReadView(codeUnits * 2).data(), codeUnits, text.data());
     return text;
 }
 
@@ -37,5 +38,6 @@ quint8 TByteReader::PeekByte() const {
 void AppendUtf16(QByteArray& target, QStringView text) {
     const qsizetype start = target.size();
     target.resize(start + text.size() * 2);
-    qToLittleEndian<quint16>(text.data(), text.size(), target.data() + start);
+    if (!text.isEmpty())
+        qToLittleEndian<quint16>(text.data(), text.size(), target.data() + start);
 }

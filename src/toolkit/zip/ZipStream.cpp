@@ -153,6 +153,9 @@ std::unique_ptr<TZipStream> OpenZipStream(zip_t* archive, zip_uint64_t index, co
         ThrowZipError(zip_get_error(archive));
     if (stat.encryption_method != ZIP_EM_NONE && password.isEmpty())
         throw EZipPassword();
+    // libzip 1.7 would refuse it too, but leak the half-opened member.
+    if (stat.encryption_method == ZIP_EM_UNKNOWN)
+        ThrowZipError(ZIP_ER_ENCRNOTSUPP);
 
     const bool aes = stat.encryption_method >= ZIP_EM_AES_128 && stat.encryption_method <= ZIP_EM_AES_256;
     if (aes && stat.comp_method == ZIP_CM_STORE)

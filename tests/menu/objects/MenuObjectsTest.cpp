@@ -297,6 +297,19 @@ TEST_F(MenuObjects, PanelKeepsItsFirstPlayerAndTakesItsClicks) {
     EXPECT_EQ(clicks.size(), 1);
 }
 
+// Only the preset "sanitize" sees what these once did.
+TEST(StreamedObjects, SurviveExtremeNumbers) {
+    RegisterMenuClasses();
+    for (const QString object : {"TJixButton ModalResult = 2147483647", "TJixPageControl BorderWidth = 2147483647",
+                                 "TJixPageControl BorderWidth = -2147483648",
+                                 "TJixPageControl TabSpacing = 2147483647 object B: TQivTabSheet end"}) {
+        SCOPED_TRACE(object);
+        const auto control = TextToComponent(QString("object A: %1 end").arg(object), {.OnError = IgnoreReadError});
+        EXPECT_FALSE(control->grab().isNull());
+        EXPECT_THAT(ComponentToText(*control), testing::Not(HasText("ModalResult = 2147483647")));
+    }
+}
+
 TEST(JixMemo, FlattensItsStoredTextOnlyWhileDesigning) {
     TRichDocument formatted;
     formatted.AppendRtf("{\\rtf1\\fs60 big}");

@@ -220,6 +220,14 @@ TEST_F(Zip, DamageIsReportedAndKeepsTheOldFile) {
     }
 }
 
+TEST_F(Zip, RefusesAnUnknownEncryption) {
+    constexpr int FlagsField = 8;
+    constexpr char StrongEncryption = 0x41;
+    Pack({{"a", "text"}});
+    Patch([](QByteArray& bytes, qsizetype directory) { bytes[directory + FlagsField] = StrongEncryption; });
+    EXPECT_THROW(TZipReader(Archive, "secret").Read("a"), EZipError);
+}
+
 TEST_F(Zip, ChecksTheAuthenticationCodeBehindIntactData) {
     Pack({{"a", LongText()}}, "secret");
     Patch([](QByteArray& bytes, qsizetype directory) { bytes[directory - 1] ^= 1; });
