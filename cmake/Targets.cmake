@@ -8,6 +8,12 @@ endif()
 add_library(lumid_qt INTERFACE)
 target_link_libraries(lumid_qt INTERFACE Qt6::Widgets Qt6::Network Qt6::PrintSupport $<TARGET_NAME_IF_EXISTS:Qt6::Svg>)
 target_compile_definitions(lumid_qt INTERFACE QT_DISABLE_DEPRECATED_BEFORE=0x060400 QT_NO_FOREACH)
+if(LUMID_SANITIZE)
+    add_library(sanitizer_defaults OBJECT "${CMAKE_CURRENT_LIST_DIR}/sanitize/Defaults.cpp")
+    target_compile_definitions(sanitizer_defaults PRIVATE
+        "SUPPRESSIONS_FILE=\"${CMAKE_CURRENT_LIST_DIR}/sanitize/undefined.txt\"")
+    target_link_libraries(lumid_qt INTERFACE $<TARGET_OBJECTS:sanitizer_defaults>)
+endif()
 
 # lumid_add_precompiled_headers(<name> <header>...)
 function(lumid_add_precompiled_headers name)

@@ -15,6 +15,12 @@ else()
     add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()
 
+option(LUMID_SANITIZE "Check memory accesses and undefined behaviour at run time; needs clang" OFF)
+if(LUMID_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined,fuzzer-no-link -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
     set(CMAKE_CXX_COMPILER_LAUNCHER
