@@ -1,10 +1,10 @@
 #include "foundation/files/ExeIcon.h"
 
 #include "support/Test.h"
+#include "support/WindowsProgram.h"
 #include "toolkit/Exception.h"
 #include "toolkit/io/ByteReader.h"
 
-#include <QProcess>
 #include <QRegularExpression>
 
 namespace {
@@ -25,22 +25,11 @@ QByteArray IconWith(const QList<quint32>& sizes) {
 class ExeIcon : public testing::Test {
 protected:
     QByteArray Run(const QString& program, const QStringList& arguments) const {
-        QProcess process;
-        process.setWorkingDirectory(Dir.Path());
-        process.start(program, arguments);
-        EXPECT_TRUE(process.waitForFinished() && process.exitCode() == 0) << process.readAllStandardError().data();
-        return process.readAllStandardOutput();
+        return RunTool(Dir, program, arguments);
     }
 
-    /// A program with four icon images, another resource, and relocations behind them.
     QString LinkProgram(const QByteArray& iconName = "MAINICON") const {
-        Dir.Write("old.ico", IconWith({100, 101, 102, 103}));
-        Dir.Write("res.rc", "LANGUAGE 7, 1\n" + iconName + " ICON \"old.ico\"\nNOTES RCDATA { \"kept\" }\n");
-        Dir.Write("main.s", ".globl start\nstart: ret\n.data\n.quad start\n");
-        Run("x86_64-w64-mingw32-windres", {"--preprocessor=cat", "res.rc", "res.o"});
-        Run("x86_64-w64-mingw32-as", {"main.s", "-o", "main.o"});
-        Run("x86_64-w64-mingw32-ld", {"-e", "start", "main.o", "res.o", "-o", "player.exe"});
-        return Dir / "player.exe";
+        return LinkWindowsProgram(Dir, IconWith({100, 101, 102, 103}), iconName);
     }
 
     /// The message of a replacement that has to fail without touching the program.
