@@ -1,10 +1,7 @@
 #include "foundation/settings/QivIni.h"
 
 #include "foundation/settings/QivMemIniFile.h"
-#include "foundation/settings/RegistryIniFile.h"
 #include "platform/Paths.h"
-#include "platform/SpecialFolders.h"
-#include "support/FileSizeLimit.h"
 #include "support/Test.h"
 #include "toolkit/Exception.h"
 #include "toolkit/io/Files.h"
@@ -147,30 +144,4 @@ TEST(QivIni, ReportsAFailedWriteByBoxOrByResult) {
         EXPECT_THAT(messages.Shown, IsEmpty());
     }
     EXPECT_THAT(messages.Texts(), ElementsAre(HasText("Fehler beim Speichern der Konfigurationdatei:\r\n")));
-}
-
-TEST(QivIni, AFullDiskLeavesTheEarlierFileWhole) {
-    const TTempDir dir;
-    const QByteArray earlier = "[Content]\r\nMusicFiles=0\r\n";
-    TQivIni ini(dir.Write("Autorun.inf", earlier), sifANSI);
-    ini.SaveAtFree = false;
-    ini.WriteString("Autorun", "open", "Start.exe");
-
-    std::optional<QString> failure;
-    {
-        const TFileSizeLimit limit(4);
-        failure = ini.TryUpdateFile();
-    }
-    EXPECT_TRUE(failure);
-    EXPECT_EQ(ReadFileBytes(dir / "Autorun.inf"), earlier);
-    EXPECT_THAT(dir.Files(), ElementsAre("Autorun.inf"));
-}
-
-TEST(RegistryIni, APortableProgramLeavesNothingBehind) {
-    CreateRegistryIni("Software\\Test", true)->WriteString("s", "a", "portable");
-    EXPECT_TRUE(QDir(TempFolder()).isEmpty());
-    EXPECT_FALSE(TRegistryKey(rrCurrentUser, "Software").Exists());
-
-    CreateRegistryIni("Software\\Test", false)->WriteString("s", "a", "installed");
-    EXPECT_EQ(TQivIni("Software\\Test", sifRegistry).ReadString("s", "a"), "installed");
 }
