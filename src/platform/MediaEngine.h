@@ -5,6 +5,8 @@
 
 #include <memory>
 
+class TPlayback;
+
 /// What is known of an open file; 0 where it does not apply.
 struct TMediaInfo {
     int LengthMs = 0;
@@ -74,6 +76,5 @@ signals:
     void OnError();
 
 private:
-    class TPlayback;
     std::unique_ptr<TPlayback> FPlayback;
 };

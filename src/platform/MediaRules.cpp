@@ -32,6 +32,59 @@ QString MediaErrorText(TMediaError error) {
     return {};
 }
 
+TMediaEngine::TMediaEngine(QObject* parent) : QObject(parent) {}
+
+TMediaEngine::~TMediaEngine() = default;
+
+void TMediaEngine::Close() {
+    FPlayback.reset();
+}
+
+bool TMediaEngine::IsOpen() const {
+    return FPlayback != nullptr;
+}
+
+TMediaInfo TMediaEngine::Info() const {
+    return FPlayback ? FPlayback->Info : TMediaInfo();
+}
+
+void TMediaEngine::Play() {
+    if (FPlayback)
+        FPlayback->SetPlaying(true);
+}
+
+void TMediaEngine::Pause() {
+    if (FPlayback)
+        FPlayback->SetPlaying(false);
+}
+
+bool TMediaEngine::IsPlaying() const {
+    return FPlayback && FPlayback->Playing;
+}
+
+void TMediaEngine::SetLoop(bool loop) {
+    if (FPlayback)
+        FPlayback->SetLoop(loop);
+}
+
+int TMediaEngine::Position() const {
+    return FPlayback ? FPlayback->Position() : 0;
+}
+
+void TMediaEngine::Seek(int positionMs) {
+    if (FPlayback)
+        FPlayback->Seek(positionMs);
+}
+
+QImage TMediaEngine::Frame() const {
+    return FPlayback ? FPlayback->Frame() : QImage();
+}
+
+void TMediaEngine::SetFrameSize(QSize size) {
+    if (FPlayback && !FPlayback->Info.VideoSize.isEmpty())
+        FPlayback->SetFrameSize(size);
+}
+
 void TMediaEngine::Step(int frames) {
     Pause();
     const double frameMs = FrameMs(Info());

@@ -75,7 +75,7 @@ TEST(FileSystem, MakesAHiddenPrivateFolderAndTakesItOverLater) {
     EXPECT_TRUE(FileAttributesOf(QFileInfo(folder / "private")).testFlag(faHidden));
 }
 
-TEST(ShellCopy, TakesShortcutsForFilesAndDeletesWhatIsWriteProtected) {
+TEST(ShellCopy, TakesShortcutsForFilesAndReplacesOrDeletesWhatIsWriteProtected) {
     const TTempDir folder;
     folder.Write("elsewhere/kept");
     WriteProtect(folder.Write("Menü/a.txt"));
@@ -87,6 +87,8 @@ TEST(ShellCopy, TakesShortcutsForFilesAndDeletesWhatIsWriteProtected) {
     }
     ASSERT_TRUE(ShellCopyAs(folder / "Menü", folder / "Kopie"));
     EXPECT_TRUE(folder.Read("Kopie/Ordner.lnk") == folder.Read("Menü/Ordner.lnk"));
+    WriteProtect(folder / "Kopie/a.txt");
+    EXPECT_TRUE(ShellCopyAs(folder / "Menü", folder / "Kopie", {.NoConfirmation = true, .NoErrorUI = true}));
     EXPECT_TRUE(ShellDelete({folder / "Menü", folder / "Kopie"}, {.NoConfirmation = true}));
     EXPECT_THAT(folder.Files(), ElementsAre("elsewhere/kept"));
 }

@@ -52,6 +52,15 @@ QString ReasonOf(const std::error_code& error) {
     return QString::fromLocal8Bit(error.message());
 }
 
+/// Windows neither deletes nor replaces what is write-protected.
+std::error_code DespiteWriteProtection(const QFileInfo& entry, const auto& attempt) {
+    std::error_code error;
+    attempt(error);
+    if (error && !entry.isSymLink() && !entry.isWritable() && MakeFileWritable(entry.filePath()))
+        attempt(error);
+    return error;
+}
+
 /// The user's side of one operation: its progress window and its error box.
 class TOperationView {
 public:
@@ -229,8 +238,9 @@ private:
         const QFileInfo successor(job.Target.dir(), Format("~%x.tmp", QRandomGenerator::global()->generate()));
         if (!CopyLeaf(job, successor))
             return false;
-        std::error_code error;
-        fs::rename(successor.filesystemFilePath(), job.Target.filesystemFilePath(), error);
+        const std::error_code error = DespiteWriteProtection(job.Target, [&](std::error_code& result) {
+            fs::rename(successor.filesystemFilePath(), job.Target.filesystemFilePath(), result);
+        });
         if (!error)
             return true;
         QFile::remove(successor.filePath());
@@ -260,11 +270,8 @@ bool Delete(const QFileInfo& entry, const TFileOperationOptions& options, TOpera
             return Delete(child, options, view);
         }))
         return false;
-    std::error_code error;
-    fs::remove(entry.filesystemFilePath(), error);
-    // Windows deletes nothing that is write-protected.
-    if (error && !entry.isSymLink() && !entry.isWritable() && MakeFileWritable(entry.filePath()))
-        fs::remove(entry.filesystemFilePath(), error);
+    const std::error_code error =
+        DespiteWriteProtection(entry, [&](std::error_code& result) { fs::remove(entry.filesystemFilePath(), result); });
     return !error || fail(ReasonOf(error));
 }
 

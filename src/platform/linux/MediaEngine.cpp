@@ -34,54 +34,52 @@ TMediaInfo ReadInfo(const TMpv& mpv) {
     return info;
 }
 
-} // namespace
-
-/// One open file, with an mpv instance of its own, so that no late event of one file is taken for the next one's.
-class TMediaEngine::TPlayback {
+/// One open file, with an mpv instance of its own.
+class TMpvPlayback final : public TPlayback {
 public:
-    TPlayback(TMediaEngine& engine, std::unique_ptr<TMpv> mpv)
-        : Mpv(std::move(mpv)), Renderer(*Mpv, [&engine] { emit engine.OnFrame(); }), FEngine(engine) {}
+    TMpvPlayback(TMediaEngine& engine, std::unique_ptr<TMpv> mpv)
+        : FMpv(std::move(mpv)), FRenderer(*FMpv, [&engine] { emit engine.OnFrame(); }), FEngine(engine) {}
 
     bool Load(const QString& fileName);
-    void SetPlaying(bool playing);
-    int Position() const;
-    void Seek(int positionMs);
-
-    const std::unique_ptr<TMpv> Mpv;
-    TMpvRenderer Renderer;
-    TMediaInfo Info;
-    bool Playing = false;
+    void SetPlaying(bool playing) override;
+    void SetLoop(bool loop) override { FMpv->Set("loop-file", loop ? "inf" : "no"); }
+    int Position() const override;
+    void Seek(int positionMs) override;
+    QImage Frame() const override { return FRenderer.Frame(); }
+    void SetFrameSize(QSize size) override { FRenderer.SetSize(size); }
 
 private:
     bool WaitForFirstFrame();
     void HandleEvents();
     void SendSeek();
 
+    const std::unique_ptr<TMpv> FMpv;
+    TMpvRenderer FRenderer;
     TMediaEngine& FEngine;
     // One seek runs at a time and only the latest wish follows it, so that holding a step button queues nothing up.
     std::optional<int> FWantedPosition;
     std::optional<int> FRunningSeek;
 };
 
-bool TMediaEngine::TPlayback::Load(const QString& fileName) {
-    Mpv->Set("pause", "yes");
-    Mpv->Set("keep-open", "yes");
-    Mpv->Set("keep-open-pause", "no");
-    Mpv->Set("keepaspect", "no");
-    if (!Mpv->Load(fileName) || !WaitForFirstFrame())
+bool TMpvPlayback::Load(const QString& fileName) {
+    FMpv->Set("pause", "yes");
+    FMpv->Set("keep-open", "yes");
+    FMpv->Set("keep-open-pause", "no");
+    FMpv->Set("keepaspect", "no");
+    if (!FMpv->Load(fileName) || !WaitForFirstFrame())
         return false;
 
-    Info = ReadInfo(*Mpv);
-    Renderer.SetSize(Info.VideoSize);
-    MpvApi()->Observe(Mpv->Handle(), 0, "eof-reached", MPV_FORMAT_FLAG);
-    Mpv->NotifyOfEvents([this] { HandleEvents(); });
+    Info = ReadInfo(*FMpv);
+    FRenderer.SetSize(Info.VideoSize);
+    MpvApi()->Observe(FMpv->Handle(), 0, "eof-reached", MPV_FORMAT_FLAG);
+    FMpv->NotifyOfEvents([this] { HandleEvents(); });
     return true;
 }
 
-bool TMediaEngine::TPlayback::WaitForFirstFrame() {
+bool TMpvPlayback::WaitForFirstFrame() {
     const QDeadlineTimer deadline(OpenTimeoutMs);
     while (!deadline.hasExpired()) {
-        const mpv_event& event = Mpv->NextEvent(double(deadline.remainingTime()) / MsPerSec);
+        const mpv_event& event = FMpv->NextEvent(double(deadline.remainingTime()) / MsPerSec);
         if (event.event_id == MPV_EVENT_PLAYBACK_RESTART)
             return true;
         if (event.event_id == MPV_EVENT_END_FILE)
@@ -90,20 +88,20 @@ bool TMediaEngine::TPlayback::WaitForFirstFrame() {
     return false;
 }
 
-void TMediaEngine::TPlayback::SetPlaying(bool playing) {
+void TMpvPlayback::SetPlaying(bool playing) {
     Playing = playing;
-    Mpv->Set("pause", playing ? "no" : "yes");
+    FMpv->Set("pause", playing ? "no" : "yes");
     // A file that stands at its end already sends no event.
     if (playing)
         QMetaObject::invokeMethod(
-            Mpv.get(), [this] { HandleEvents(); }, Qt::QueuedConnection);
+            FMpv.get(), [this] { HandleEvents(); }, Qt::QueuedConnection);
 }
 
-int TMediaEngine::TPlayback::Position() const {
-    return FWantedPosition ? *FWantedPosition : ToMs(Mpv->Number("time-pos"));
+int TMpvPlayback::Position() const {
+    return FWantedPosition ? *FWantedPosition : ToMs(FMpv->Number("time-pos"));
 }
 
-void TMediaEngine::TPlayback::Seek(int positionMs) {
+void TMpvPlayback::Seek(int positionMs) {
     if (!Info.Seekable)
         return;
     FWantedPosition = PositionWithin(Info, positionMs);
@@ -111,16 +109,16 @@ void TMediaEngine::TPlayback::Seek(int positionMs) {
         SendSeek();
 }
 
-void TMediaEngine::TPlayback::SendSeek() {
+void TMpvPlayback::SendSeek() {
     const QByteArray seconds = QByteArray::number(*FWantedPosition / MsPerSec, 'f', 3);
-    if (Mpv->Command({"seek", seconds.constData(), "absolute+exact"}))
+    if (FMpv->Command({"seek", seconds.constData(), "absolute+exact"}))
         FRunningSeek = FWantedPosition;
     else
         FWantedPosition.reset();
 }
 
-void TMediaEngine::TPlayback::HandleEvents() {
-    while (const mpv_event_id event = Mpv->NextEvent().event_id) {
+void TMpvPlayback::HandleEvents() {
+    while (const mpv_event_id event = FMpv->NextEvent().event_id) {
         if (event == MPV_EVENT_END_FILE) {
             TMediaEngine& engine = FEngine;
             engine.Close(); // destroys this object
@@ -134,19 +132,17 @@ void TMediaEngine::TPlayback::HandleEvents() {
                 SendSeek();
         }
     }
-    if (Playing && !FWantedPosition && Mpv->Flag("eof-reached") && Mpv->Text("loop-file") == "no") {
+    if (Playing && !FWantedPosition && FMpv->Flag("eof-reached") && FMpv->Text("loop-file") == "no") {
         SetPlaying(false);
         emit FEngine.OnEnd();
     }
 }
 
+} // namespace
+
 QString MissingMediaLibraryText() {
     return "Videos und Klänge können nicht abgespielt werden, weil die Bibliothek libmpv nicht installiert ist.";
 }
-
-TMediaEngine::TMediaEngine(QObject* parent) : QObject(parent) {}
-
-TMediaEngine::~TMediaEngine() = default;
 
 bool TMediaEngine::IsAvailable() {
     return MpvApi() != nullptr;
@@ -159,58 +155,9 @@ TMediaError TMediaEngine::Open(const QString& fileName, const QString& soundFile
     std::unique_ptr<TMpv> mpv = TMpv::Create(soundFile);
     if (!mpv)
         return meNoLibrary;
-    auto playback = std::make_unique<TPlayback>(*this, std::move(mpv));
+    auto playback = std::make_unique<TMpvPlayback>(*this, std::move(mpv));
     if (!playback->Load(fileName))
         return meUnreadable;
     FPlayback = std::move(playback);
     return meNone;
-}
-
-void TMediaEngine::Close() {
-    FPlayback.reset();
-}
-
-bool TMediaEngine::IsOpen() const {
-    return FPlayback != nullptr;
-}
-
-TMediaInfo TMediaEngine::Info() const {
-    return FPlayback ? FPlayback->Info : TMediaInfo();
-}
-
-void TMediaEngine::Play() {
-    if (FPlayback)
-        FPlayback->SetPlaying(true);
-}
-
-void TMediaEngine::Pause() {
-    if (FPlayback)
-        FPlayback->SetPlaying(false);
-}
-
-bool TMediaEngine::IsPlaying() const {
-    return FPlayback && FPlayback->Playing;
-}
-
-void TMediaEngine::SetLoop(bool loop) {
-    if (FPlayback)
-        FPlayback->Mpv->Set("loop-file", loop ? "inf" : "no");
-}
-
-int TMediaEngine::Position() const {
-    return FPlayback ? FPlayback->Position() : 0;
-}
-
-void TMediaEngine::Seek(int positionMs) {
-    if (FPlayback)
-        FPlayback->Seek(positionMs);
-}
-
-QImage TMediaEngine::Frame() const {
-    return FPlayback ? FPlayback->Renderer.Frame() : QImage();
-}
-
-void TMediaEngine::SetFrameSize(QSize size) {
-    if (FPlayback && !FPlayback->Info.VideoSize.isEmpty())
-        FPlayback->Renderer.SetSize(size);
 }

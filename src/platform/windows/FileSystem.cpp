@@ -23,15 +23,17 @@ QString SystemPath(const QString& path) {
     return full.startsWith(uR"(\\)") ? LongSharePrefix + full.mid(1) : LongPrefix + full;
 }
 
-/// Shares the access with nobody.
-THandle Open(const QString& path, DWORD access, DWORD flags = 0) {
-    const HANDLE file = CreateFileW(Wide(path), access, 0, nullptr, OPEN_EXISTING, flags, nullptr);
+constexpr DWORD ShareNothing = 0;
+constexpr DWORD ShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+THandle Open(const QString& path, DWORD access, DWORD sharing, DWORD flags = 0) {
+    const HANDLE file = CreateFileW(Wide(path), access, sharing, nullptr, OPEN_EXISTING, flags, nullptr);
     return THandle(file == INVALID_HANDLE_VALUE ? nullptr : file);
 }
 
 /// 0 when it can be opened.
 DWORD OpenError(const QString& path, DWORD access) {
-    return Open(path, access) ? 0 : GetLastError();
+    return Open(path, access, ShareNothing) ? 0 : GetLastError();
 }
 
 struct TCopyState {
@@ -155,7 +157,7 @@ QString PathAsOnDisk(const QString& path) {
 }
 
 QString FinalPath(const QString& path) {
-    const THandle file = Open(SystemPath(path), 0, FILE_FLAG_BACKUP_SEMANTICS);
+    const THandle file = Open(SystemPath(path), 0, ShareAll, FILE_FLAG_BACKUP_SEMANTICS);
     if (!file)
         return {};
     std::wstring name(GetFinalPathNameByHandleW(file.get(), nullptr, 0, 0) + 1, L'\0');
@@ -168,7 +170,8 @@ QString FinalPath(const QString& path) {
 std::optional<QString> FlushAndReplace(const QString& source, const QString& target) {
     const QString from = SystemPath(source);
     const QString to = SystemPath(target);
-    if (const THandle file = Open(from, GENERIC_WRITE); !file || !FlushFileBuffers(file.get()))
+    // The search index or a virus scanner may be reading the new file already.
+    if (const THandle file = Open(from, GENERIC_WRITE, ShareAll); !file || !FlushFileBuffers(file.get()))
         return qt_error_string();
     if (QByteArray rights = SecurityOf(to, DACL_SECURITY_INFORMATION); !rights.isEmpty())
         SetFileSecurityW(Wide(from), DACL_SECURITY_INFORMATION, rights.data());

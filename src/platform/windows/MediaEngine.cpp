@@ -42,36 +42,34 @@ void ReadSoundInfo(const TStreamFormat& format, TMediaInfo& info) {
         info.MpegLayer = std::bit_width(mpeg->fwHeadLayer); // one bit for each layer
 }
 
-} // namespace
-
-/// One open file, with a graph of its own, so that no late event of one file is taken for the next one's.
-class TMediaEngine::TPlayback : public QObject {
+/// One open file, with a graph of its own.
+class TGraphPlayback final : public QObject, public TPlayback {
 public:
-    explicit TPlayback(TMediaEngine& engine) : FEngine(engine) {
-        FEventPoll.callOnTimeout(this, &TPlayback::HandleEvents);
+    explicit TGraphPlayback(TMediaEngine& engine) : FEngine(engine) {
+        FEventPoll.callOnTimeout(this, &TGraphPlayback::HandleEvents);
     }
 
     TMediaError Load(const QString& path, const QString& soundOutput);
-    void SetPlaying(bool playing);
-    int Position() const;
-    void Seek(int positionMs);
-    /// For any thread.
-    void AnnounceFrame();
-
-    TMediaInfo Info;
-    TFrameStore Frames;
-    bool Playing = false;
-    bool Loop = false;
+    void SetPlaying(bool playing) override;
+    void SetLoop(bool loop) override { FLoop = loop; }
+    int Position() const override;
+    void Seek(int positionMs) override;
+    QImage Frame() const override { return FFrames.Frame(); }
+    void SetFrameSize(QSize size) override;
 
 private:
     bool ConnectVideo();
     bool ConnectSound(const QString& output);
     bool WaitForFirstFrame();
     void ReadInfo(const QString& path);
+    /// For any thread.
+    void AnnounceFrame();
     void ReadEvents();
     void HandleEvents();
 
     TMediaEngine& FEngine;
+    TFrameStore FFrames;
+    bool FLoop = false;
     std::optional<TWaveWriter> FSoundFile;
     std::atomic<bool> FFrameAnnounced = false;
     /// Where a seek has left a paused file; the graph would round it to its frames or samples.
@@ -87,7 +85,7 @@ private:
     const ComPtr<IMediaEvent> FEvents = FGraph.Query<IMediaEvent>(IID_IMediaEvent);
 };
 
-TMediaError TMediaEngine::TPlayback::Load(const QString& path, const QString& soundOutput) {
+TMediaError TGraphPlayback::Load(const QString& path, const QString& soundOutput) {
     if (!soundOutput.isEmpty() && soundOutput != "none" && !FSoundFile.emplace().Open(ResolvePath(soundOutput)))
         return meOutput;
     // The graph would also fetch an address.
@@ -103,22 +101,22 @@ TMediaError TMediaEngine::TPlayback::Load(const QString& path, const QString& so
     return meNone;
 }
 
-bool TMediaEngine::TPlayback::ConnectVideo() {
+bool TGraphPlayback::ConnectVideo() {
     const auto format = FGraph.AddTap(MEDIATYPE_Video, MEDIASUBTYPE_RGB24, [this](QByteArrayView bitmap) {
-        if (Frames.Put(bitmap))
+        if (FFrames.Put(bitmap))
             AnnounceFrame();
     });
     const auto video = format ? format->As<VIDEOINFOHEADER>(FORMAT_VideoInfo) : std::nullopt;
     if (!video)
         return false;
-    Frames.SetSource(video->bmiHeader.biWidth, video->bmiHeader.biHeight);
+    FFrames.SetSource(video->bmiHeader.biWidth, video->bmiHeader.biHeight);
     Info.VideoSize = QSize(video->bmiHeader.biWidth, qAbs(video->bmiHeader.biHeight));
     if (video->AvgTimePerFrame > 0)
         Info.FramesPerSec = MsPerSec * UnitsPerMs / double(video->AvgTimePerFrame);
     return true;
 }
 
-bool TMediaEngine::TPlayback::ConnectSound(const QString& output) {
+bool TGraphPlayback::ConnectSound(const QString& output) {
     if (output.isEmpty() && HasSoundDevice() && FGraph.AddSoundDevice())
         return true;
     const auto format = FGraph.AddTap(MEDIATYPE_Audio, MEDIASUBTYPE_PCM, [this](QByteArrayView samples) {
@@ -130,7 +128,7 @@ bool TMediaEngine::TPlayback::ConnectSound(const QString& output) {
     return format.has_value();
 }
 
-bool TMediaEngine::TPlayback::WaitForFirstFrame() {
+bool TGraphPlayback::WaitForFirstFrame() {
     constexpr int SliceMs = 100;
     if (FAILED(FControl->Pause()))
         return false;
@@ -144,7 +142,7 @@ bool TMediaEngine::TPlayback::WaitForFirstFrame() {
     return false;
 }
 
-void TMediaEngine::TPlayback::ReadInfo(const QString& path) {
+void TGraphPlayback::ReadInfo(const QString& path) {
     if (LONGLONG length = 0; SUCCEEDED(FSeeking->GetDuration(&length)))
         Info.LengthMs = ToMs(length);
     DWORD needed = AM_SEEKING_CanSeekAbsolute;
@@ -156,7 +154,7 @@ void TMediaEngine::TPlayback::ReadInfo(const QString& path) {
         ReadSoundInfo(format, Info);
 }
 
-void TMediaEngine::TPlayback::SetPlaying(bool playing) {
+void TGraphPlayback::SetPlaying(bool playing) {
     Playing = playing;
     if (playing) {
         FRestPosition.reset();
@@ -169,7 +167,7 @@ void TMediaEngine::TPlayback::SetPlaying(bool playing) {
         FFailed |= FAILED(playing ? FControl->Run() : FControl->Pause());
 }
 
-int TMediaEngine::TPlayback::Position() const {
+int TGraphPlayback::Position() const {
     if (FRestPosition)
         return *FRestPosition;
     LONGLONG position = 0;
@@ -177,7 +175,7 @@ int TMediaEngine::TPlayback::Position() const {
     return ToMs(position);
 }
 
-void TMediaEngine::TPlayback::Seek(int positionMs) {
+void TGraphPlayback::Seek(int positionMs) {
     const int target = PositionWithin(Info, positionMs);
     LONGLONG position = target * UnitsPerMs;
     // An end that is still waiting belongs to the old position.
@@ -191,7 +189,12 @@ void TMediaEngine::TPlayback::Seek(int positionMs) {
         SetPlaying(true);
 }
 
-void TMediaEngine::TPlayback::AnnounceFrame() {
+void TGraphPlayback::SetFrameSize(QSize size) {
+    if (FFrames.SetSize(size))
+        AnnounceFrame();
+}
+
+void TGraphPlayback::AnnounceFrame() {
     const auto announce = [this] {
         FFrameAnnounced = false;
         emit FEngine.OnFrame();
@@ -200,7 +203,7 @@ void TMediaEngine::TPlayback::AnnounceFrame() {
         QMetaObject::invokeMethod(this, announce, Qt::QueuedConnection);
 }
 
-void TMediaEngine::TPlayback::ReadEvents() {
+void TGraphPlayback::ReadEvents() {
     long code = 0;
     LONG_PTR first = 0;
     LONG_PTR second = 0;
@@ -211,13 +214,13 @@ void TMediaEngine::TPlayback::ReadEvents() {
     }
 }
 
-void TMediaEngine::TPlayback::HandleEvents() {
+void TGraphPlayback::HandleEvents() {
     ReadEvents();
     if (FFailed) {
         TMediaEngine& engine = FEngine;
         engine.Close(); // destroys this object
         emit engine.OnError();
-    } else if (FEnded && Loop && Info.Seekable) {
+    } else if (FEnded && FLoop && Info.Seekable) {
         Seek(0);
     } else if (FEnded) {
         SetPlaying(false);
@@ -226,13 +229,11 @@ void TMediaEngine::TPlayback::HandleEvents() {
     }
 }
 
+} // namespace
+
 QString MissingMediaLibraryText() {
     return "Die Datei kann nicht abgespielt werden, weil ein Codec oder eine Medienkomponente von Windows fehlt.";
 }
-
-TMediaEngine::TMediaEngine(QObject* parent) : QObject(parent) {}
-
-TMediaEngine::~TMediaEngine() = default;
 
 bool TMediaEngine::IsAvailable() {
     static const bool available = TFilterGraph::IsAvailable();
@@ -243,59 +244,10 @@ TMediaError TMediaEngine::Open(const QString& fileName, const QString& soundFile
     Close();
     if (!IsAvailable())
         return meNoLibrary;
-    auto playback = std::make_unique<TPlayback>(*this);
+    auto playback = std::make_unique<TGraphPlayback>(*this);
     const TMediaError error =
         playback->Load(ResolvePath(fileName), soundFile.isEmpty() ? SoundOutputOverride() : soundFile);
     if (error == meNone)
         FPlayback = std::move(playback);
     return error;
-}
-
-void TMediaEngine::Close() {
-    FPlayback.reset();
-}
-
-bool TMediaEngine::IsOpen() const {
-    return FPlayback != nullptr;
-}
-
-TMediaInfo TMediaEngine::Info() const {
-    return FPlayback ? FPlayback->Info : TMediaInfo();
-}
-
-void TMediaEngine::Play() {
-    if (FPlayback)
-        FPlayback->SetPlaying(true);
-}
-
-void TMediaEngine::Pause() {
-    if (FPlayback)
-        FPlayback->SetPlaying(false);
-}
-
-bool TMediaEngine::IsPlaying() const {
-    return FPlayback && FPlayback->Playing;
-}
-
-void TMediaEngine::SetLoop(bool loop) {
-    if (FPlayback)
-        FPlayback->Loop = loop;
-}
-
-int TMediaEngine::Position() const {
-    return FPlayback ? FPlayback->Position() : 0;
-}
-
-void TMediaEngine::Seek(int positionMs) {
-    if (FPlayback)
-        FPlayback->Seek(positionMs);
-}
-
-QImage TMediaEngine::Frame() const {
-    return FPlayback ? FPlayback->Frames.Frame() : QImage();
-}
-
-void TMediaEngine::SetFrameSize(QSize size) {
-    if (FPlayback && FPlayback->Frames.SetSize(size))
-        FPlayback->AnnounceFrame();
 }

@@ -8,6 +8,7 @@
 #include <QDir>
 
 #include <shellapi.h>
+#include <shlwapi.h>
 
 // The header claims the name of our function as a macro.
 #undef FindExecutable
@@ -21,6 +22,16 @@ QString TargetOf(const TShellRequest& request) {
         return ToNativePath(file.absoluteFilePath());
     const QString address = AddressOf(request.FileName);
     return address.isEmpty() ? ToNativePath(request.FileName) : address;
+}
+
+/// For a kind of file that no program knows, the shell asks the user for one and calls that a start. FindExecutable
+/// cannot tell, since it also fails for the files of store apps.
+bool IsOfUnknownKind(const QFileInfo& file) {
+    const auto hasClass = [extension = QString(u'.' + file.suffix())](ASSOCF flags) {
+        DWORD length = 0;
+        return SUCCEEDED(AssocQueryStringW(flags, ASSOCSTR_PROGID, Wide(extension), nullptr, nullptr, &length));
+    };
+    return file.isFile() && hasClass(0) && !hasClass(ASSOCF_INIT_IGNOREUNKNOWN);
 }
 
 /// The shell gives no code of its own for every failure, such as an elevation that the user has refused.
@@ -51,6 +62,8 @@ int Execute(const TShellRequest& request, THandle& process) {
     call.nShow = request.ShowCmd;
 
     const TComScope com;
+    if (request.Verb.isEmpty() && IsOfUnknownKind(QFileInfo(target)))
+        return seNoAssociation;
     if (!ShellExecuteExW(&call))
         return CodeOfFailure(call);
     process.reset(call.hProcess);

@@ -1,5 +1,7 @@
 #include "player/sound/MPEGPlayer.h"
 
+#include <QFile>
+
 #include <array>
 
 namespace {
@@ -63,10 +65,13 @@ void TMPEGPlayer::Open() {
 }
 
 QString TMPEGPlayer::SpoolStream() {
-    FSpool = std::make_unique<QTemporaryFile>();
-    if (!FSpool->open() || FSpool->write(FromStream->readAll()) < 0 || !FSpool->flush())
+    // A QTemporaryFile stays open for writing, and Windows plays no such file.
+    FSpool = std::make_unique<QTemporaryDir>();
+    QFile file(FSpool->filePath("stream.mp3"));
+    if (!FSpool->isValid() || !file.open(QIODevice::WriteOnly) || file.write(FromStream->readAll()) < 0 ||
+        !file.flush())
         throw TMPEGError(TMPEGError::InputFailed);
-    return FSpool->fileName();
+    return file.fileName();
 }
 
 void TMPEGPlayer::Play() {

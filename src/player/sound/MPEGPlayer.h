@@ -3,7 +3,7 @@
 #include "platform/MediaEngine.h"
 #include "toolkit/Exception.h"
 
-#include <QTemporaryFile>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <memory>
@@ -88,7 +88,7 @@ private:
     void Start();
     void PosTimerTick();
 
-    std::unique_ptr<QTemporaryFile> FSpool;
+    std::unique_ptr<QTemporaryDir> FSpool;
     std::unique_ptr<TMediaEngine> FEngine;
     QTimer FTimer;
     QString FStreamName;

@@ -3,6 +3,7 @@
 #include "foundation/files/FileSizes.h"
 #include "foundation/widgets/SystemFont.h"
 #include "platform/Paths.h"
+#include "platform/Shell.h"
 #include "player/Translator.h"
 #include "player/web/JixWebBrowser.h"
 #include "toolkit/text/Dates.h"
@@ -49,17 +50,25 @@ QWidget* NewValueField(const TFact& fact) {
     return field;
 }
 
+/// False where the system has no such dialog.
+bool ShowFileProperties(const QString& fileName) {
+    return ShellSucceeded(ShellStart({.Verb = "properties", .FileName = fileName}));
+}
+
 } // namespace
 
 void ShowDocumentProperties(TJixWebBrowser& browser) {
     if (!browser.HasHTMLDocument())
+        return;
+    const TWebDocument document = browser.View()->Document();
+    if (document.Url.isLocalFile() && ShowFileProperties(document.Url.toLocalFile()))
         return;
     const TTranslator& tl = browser.TL();
     QDialog dialog(browser.window());
     dialog.setWindowTitle(tl.Value("WebPropCaption"));
 
     auto* layout = new QFormLayout(&dialog);
-    for (const TFact& fact : FactsOf(browser.View()->Document()))
+    for (const TFact& fact : FactsOf(document))
         layout->addRow(tl.Value(fact.CaptionKey), NewValueField(fact));
     auto* buttons = new QDialogButtonBox;
     QPushButton* close = buttons->addButton(tl.Value("WebClose"), QDialogButtonBox::RejectRole);

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QStorageInfo>
 
 #include <filesystem>
 
@@ -31,7 +32,7 @@ public:
     void Write(QByteArrayView bytes) {
         while (!bytes.isEmpty()) {
             const qint64 written = FFile.write(bytes.data(), bytes.size());
-            if (written <= 0 && FFile.error() == QFile::ResourceError)
+            if (written <= 0 && LacksRoomFor(bytes.size()))
                 throw EZipDiskFull();
             if (written <= 0)
                 Fail(FFile.errorString());
@@ -53,6 +54,12 @@ public:
     }
 
 private:
+    /// On Windows, Qt reports a full disk like any other failure to write.
+    bool LacksRoomFor(qint64 size) const {
+        const qint64 room = QStorageInfo(QFileInfo(FPath).path()).bytesAvailable();
+        return FFile.error() == QFile::ResourceError || (room >= 0 && room < size);
+    }
+
     void AllowReadersToExecute() {
         QFile::Permissions permissions = FFile.permissions() | QFile::ExeOwner;
         permissions.setFlag(QFile::ExeGroup, permissions.testFlag(QFile::ReadGroup));

@@ -4,8 +4,9 @@
 #include <QFocusEvent>
 
 TBrowserWidget::TBrowserWidget(TBrowserSiteListener& listener, QWidget* parent)
-    : QWidget(parent), FSite(new TBrowserSite(reinterpret_cast<HWND>(winId()))),
-      FControl(CreateComObject<IOleObject>(CLSID_WebBrowser)) {
+    : QWidget(parent), FControl(CreateComObject<IOleObject>(CLSID_WebBrowser)) {
+    // Making the window can already send it messages, so it waits until all members stand.
+    FSite = new TBrowserSite(reinterpret_cast<HWND>(winId()));
     setFocusPolicy(Qt::StrongFocus);
     if (!Embed())
         return;
