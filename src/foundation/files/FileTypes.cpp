@@ -3,6 +3,7 @@
 #include "foundation/files/PathText.h"
 #include "foundation/text/Search.h"
 #include "toolkit/io/FileNames.h"
+#include "toolkit/ui/LazyIcon.h"
 
 #include <QFileIconProvider>
 #include <QMimeDatabase>
@@ -32,7 +33,10 @@ bool IsTextFileExt(const QString& fileName) {
 }
 
 QIcon GetSmallFileIcon(const QString& fileName) {
-    const QMimeType type = QMimeDatabase().mimeTypeForFile(ExtractFileName(fileName), QMimeDatabase::MatchExtension);
-    const QIcon anyFile = QFileIconProvider().icon(QFileIconProvider::File);
-    return QIcon::fromTheme(type.iconName(), QIcon::fromTheme(type.genericIconName(), anyFile));
+    return LazyIcon([fileName] {
+        const QMimeType type =
+            QMimeDatabase().mimeTypeForFile(ExtractFileName(fileName), QMimeDatabase::MatchExtension);
+        const QIcon anyFile = QFileIconProvider().icon(QFileIconProvider::File);
+        return QIcon::fromTheme(type.iconName(), QIcon::fromTheme(type.genericIconName(), anyFile));
+    });
 }

@@ -12,7 +12,8 @@
 
 namespace {
 
-/// The system's style, with the icons of our toolbars in the message boxes and none on the standard buttons.
+/// The system's style, with no icons on the standard buttons. The other common icons are of our toolbars' family,
+/// which also spares a start the search through the desktop's icon theme.
 class TStyle : public QProxyStyle {
 public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
@@ -30,6 +31,16 @@ public:
             return Icon("status/64/dialog-error");
         case SP_MessageBoxQuestion:
             return Icon("status/64/dialog-question");
+        case SP_LineEditClearButton:
+            return Icon("edit-clear");
+        case SP_ToolBarHorizontalExtensionButton:
+            return Icon("arrow-right-double");
+        case SP_ToolBarVerticalExtensionButton:
+            return Icon("arrow-down-double");
+        case SP_DirIcon:
+            return Icon("places/32/folder-blue");
+        case SP_FileIcon:
+            return Icon("mimetypes/32/text-x-generic");
         default:
             return QProxyStyle::standardIcon(icon, option, widget);
         }

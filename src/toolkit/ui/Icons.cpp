@@ -1,5 +1,7 @@
 #include "toolkit/ui/Icons.h"
 
+#include "toolkit/ui/LazyIcon.h"
+
 #include <QFile>
 
 QIcon Icon(const QString& name) {
@@ -7,5 +9,5 @@ QIcon Icon(const QString& name) {
     Q_INIT_RESOURCE(icons);
     const QString file = ":/icons/" + name + ICON_SUFFIX;
     Q_ASSERT_X(QFile::exists(file), "data/icons.txt lacks", qPrintable(name));
-    return QIcon(file);
+    return LazyIcon([file] { return QIcon(file); });
 }
