@@ -20,12 +20,12 @@ void TQivImage::SetGradientAngle(int angle) {
 
 void TQivImage::PaintAuto() {
     if (!IsLoading())
-        SetPicture(Render());
+        SetPictureWhenNeeded([this] { return Render(); });
 }
 
 void TQivImage::Resized() {
     TQivImageMain::Resized();
-    if (!Picture().IsAnimated())
+    if (IsPicturePending() || !Picture().IsAnimated())
         PaintAuto();
 }
 

@@ -13,19 +13,35 @@ constexpr QSize InitialSize(105, 105);
 
 TQivImageMain::TQivImageMain(QWidget* parent) : TGraphicControl(parent) {
     resize(InitialSize);
-    connect(&FAnimation, &TPictureAnimation::OnFrameChanged, this, &TQivImageMain::PrepareShownImage);
+    connect(&FAnimation, &TPictureAnimation::OnFrameChanged, this, &TQivImageMain::DropShownImage);
+}
+
+const TPicture& TQivImageMain::Picture() const {
+    if (FPendingPicture)
+        FPicture = std::exchange(FPendingPicture, {})();
+    return FPicture;
 }
 
 void TQivImageMain::SetPicture(const TPicture& picture) {
     FPicture = picture;
+    FPendingPicture = {};
     RestartAnimation();
     AdjustSize();
 }
 
+void TQivImageMain::SetPictureWhenNeeded(std::function<TPicture()> render) {
+    if (isVisible() || FAutoSize) {
+        SetPicture(render());
+        return;
+    }
+    FPendingPicture = std::move(render);
+    DropShownImage();
+}
+
 void TQivImageMain::DrawOnCanvas(const std::function<void(QPainter&)>& draw) {
-    if (FPicture.Kind() != pkNone && FPicture.Kind() != pkBitmap)
+    if (Picture().Kind() != pkNone && Picture().Kind() != pkBitmap)
         throw EInvalidOperation("Ein Bild kann nur geändert werden, wenn es ein Bitmap enthält");
-    QImage bitmap = FPicture.IsEmpty() ? FilledBitmap(size(), clWhite) : GraphicToBitmap(FPicture);
+    QImage bitmap = Picture().IsEmpty() ? FilledBitmap(size(), clWhite) : GraphicToBitmap(Picture());
     QPainter painter(&bitmap);
     draw(painter);
     painter.end();
@@ -35,16 +51,16 @@ void TQivImageMain::DrawOnCanvas(const std::function<void(QPainter&)>& draw) {
 QRect TQivImageMain::DestRect() const {
     if (FStretch)
         return rect();
-    const QRect picture(QPoint(), FPicture.Size());
+    const QRect picture(QPoint(), Picture().Size());
     return FCenter ? CenterRectIn(picture, rect()) : picture;
 }
 
 void TQivImageMain::SetBounds(int left, int top, int width, int height) {
-    if (FAutoSize && !FPicture.IsEmpty() && Align() != alClient) {
+    if (FAutoSize && !Picture().IsEmpty() && Align() != alClient) {
         if (Align() != alTop && Align() != alBottom)
-            width = FPicture.Width();
+            width = Picture().Width();
         if (Align() != alLeft && Align() != alRight)
-            height = FPicture.Height();
+            height = Picture().Height();
     }
     TGraphicControl::SetBounds(left, top, width, height);
 }
@@ -54,12 +70,12 @@ QImage TQivImageMain::ShownImageOf(const QImage& frame) const {
 }
 
 void TQivImageMain::paintEvent(QPaintEvent* /*event*/) {
-    QPainter(this).drawImage(DestRect(), FStretch ? StretchedImage() : FShownImage);
+    QPainter(this).drawImage(DestRect(), FStretch ? StretchedImage() : ShownImage());
 }
 
 // A painter would scale again for every paint, and skips pixels when it shrinks: fine lines would break up.
 const QImage& TQivImageMain::StretchedImage() {
-    if (size() == FShownImage.size() || FShownImage.isNull())
+    if (size() == ShownImage().size() || FShownImage.isNull())
         return FShownImage;
     if (const QSize pixels = size() * devicePixelRatio(); FStretchedImage.size() != pixels)
         FStretchedImage = FShownImage.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -68,7 +84,7 @@ const QImage& TQivImageMain::StretchedImage() {
 
 void TQivImageMain::showEvent(QShowEvent* event) {
     TGraphicControl::showEvent(event);
-    if (FPicture.IsAnimated())
+    if (Picture().IsAnimated())
         RestartAnimation();
 }
 
@@ -83,17 +99,24 @@ void TQivImageMain::AdjustSize() {
 }
 
 void TQivImageMain::RestartAnimation() {
-    if (FPicture.IsAnimated() && isVisible())
-        FAnimation.Start(FPicture);
+    if (Picture().IsAnimated() && isVisible())
+        FAnimation.Start(Picture());
     else
         FAnimation.Stop();
-    PrepareShownImage();
+    DropShownImage();
 }
 
-void TQivImageMain::PrepareShownImage() {
-    FShownImage = ShownImageOf(FAnimation.IsRunning() ? FAnimation.Frame() : FPicture.Image());
-    if (FShownImage.hasAlphaChannel())
-        FShownImage.convertTo(QImage::Format_ARGB32_Premultiplied);
+const QImage& TQivImageMain::ShownImage() {
+    if (FShownImage.isNull()) {
+        FShownImage = ShownImageOf(FAnimation.IsRunning() ? FAnimation.Frame() : Picture().Image());
+        if (FShownImage.hasAlphaChannel())
+            FShownImage.convertTo(QImage::Format_ARGB32_Premultiplied);
+    }
+    return FShownImage;
+}
+
+void TQivImageMain::DropShownImage() {
+    FShownImage = {};
     FStretchedImage = {};
     update();
 }

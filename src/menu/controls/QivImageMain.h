@@ -21,7 +21,7 @@ public:
     /// The control takes the picture's size, as far as its alignment leaves it the choice.
     STORED_PROPERTY(bool, AutoSize, false, AdjustSize())
 
-    const TPicture& Picture() const { return FPicture; }
+    const TPicture& Picture() const;
     void SetPicture(const TPicture& picture);
 
     /// Lets `draw` change the picture; an empty one first becomes a white bitmap of the control's size.
@@ -34,7 +34,11 @@ public:
     void SetBounds(int left, int top, int width, int height) override;
 
 protected:
-    virtual void TransparentChanged() { PrepareShownImage(); }
+    virtual void TransparentChanged() { DropShownImage(); }
+
+    /// Like SetPicture, but a hidden control calls `render` only when its picture is first needed.
+    void SetPictureWhenNeeded(std::function<TPicture()> render);
+    bool IsPicturePending() const { return bool(FPendingPicture); }
 
     /// What to paint for the picture, or for one frame of it.
     virtual QImage ShownImageOf(const QImage& frame) const;
@@ -46,10 +50,12 @@ protected:
 private:
     void AdjustSize();
     void RestartAnimation();
-    void PrepareShownImage();
+    void DropShownImage();
+    const QImage& ShownImage();
     const QImage& StretchedImage();
 
-    TPicture FPicture;
+    mutable TPicture FPicture;
+    mutable std::function<TPicture()> FPendingPicture;
     TPictureAnimation FAnimation;
     QImage FShownImage;
     QImage FStretchedImage;
