@@ -157,7 +157,9 @@ std::optional<TRegistryValue> TRegistryKey::Read(const QString& name) const {
 }
 
 bool TRegistryKey::Create() const {
-    return ChangeHive(FRoot, [&](THive& hive) { FindOrAddKey(hive, FPath); });
+    // Every start asks for keys that exist, and taking the lock waits for the disk.
+    THive stored = LoadHive(FRoot);
+    return FindKey(stored, FPath) || ChangeHive(FRoot, [&](THive& hive) { FindOrAddKey(hive, FPath); });
 }
 
 bool TRegistryKey::Write(const QString& name, const TRegistryValue& value) const {
