@@ -5,9 +5,9 @@
 namespace {
 
 /// A list repeats its button for every entry of the content tree.
-double CloneTime(int copies) {
+TWork Clone(int copies) {
     RegisterControlClass<TQivButton>();
-    return BestTime([copies] {
+    return [copies] {
         TWinControl list;
         auto* master = new TQivButton(&list);
         master->SetOwner(&list);
@@ -15,25 +15,24 @@ double CloneTime(int copies) {
         const TReadHooks hooks{.OnSetName = [&](TControl&, QString& name) { name = UniqueComponentName(&list, name); }};
         for (int i = 0; i < copies; ++i)
             CloneComponent(*master, &list, &list, hooks);
-    });
+    };
 }
 
-double PaintTime(bool changeFace) {
-    TQivButton button;
-    button.SetBounds(0, 0, 600, 200);
-    QImage target(button.size(), QImage::Format_RGB32);
-    return BestTime([&] {
+TWork Paint(bool changeFace) {
+    return [changeFace] {
+        TQivButton button;
+        button.SetBounds(0, 0, 600, 200);
+        QImage target(button.size(), QImage::Format_RGB32);
         for (int i = 0; i < 200; ++i) {
             if (changeFace)
                 button.SetColorUp(TColor(i));
             button.render(&target);
         }
-    });
+    };
 }
 
-const TFigure Cloning("Button: ten times the copies", 15, [] { return TComparison{CloneTime(2000), CloneTime(200)}; });
-const TFigure Painting("Button: repaint against a new face", 0.6, [] {
-    return TComparison{PaintTime(false), PaintTime(true)};
-});
+const TFigure Cloning("Button: 2,000 copies / 200", 15, [] { return CompareGrowth(Clone(2000), Clone(200)); });
+const TFigure Painting("Button: repaint / paint a new face", 0.6,
+                       [] { return CompareTimes(Paint(false), Paint(true)); });
 
 } // namespace

@@ -34,25 +34,21 @@ public:
     }
 
     /// Each step includes its painting.
-    double DragTime() {
+    void Drag() {
         QTest::mousePress(FSurface.windowHandle(), Qt::LeftButton, {}, PointIn(0));
-        const double time = BestTime([this] {
-            for (int step = 0; step < Steps; ++step) {
-                QTest::mouseMove(FSurface.windowHandle(), PointIn(1 + step % 4));
-                QCoreApplication::processEvents();
-            }
-        });
+        for (int step = 0; step < Steps; ++step) {
+            QTest::mouseMove(FSurface.windowHandle(), PointIn(1 + step % 4));
+            QCoreApplication::processEvents();
+        }
+        QTest::mouseMove(FSurface.windowHandle(), PointIn(0));
         QTest::mouseRelease(FSurface.windowHandle(), Qt::LeftButton, {}, PointIn(0));
-        return time;
     }
 
-    double SelectionTime() {
-        return BestTime([this] {
-            for (int step = 0; step < Steps; ++step) {
-                QTest::mouseClick(FSurface.windowHandle(), Qt::LeftButton, {}, PointIn(step % 5));
-                QCoreApplication::processEvents();
-            }
-        });
+    void Select() {
+        for (int step = 0; step < Steps; ++step) {
+            QTest::mouseClick(FSurface.windowHandle(), Qt::LeftButton, {}, PointIn(step % 5));
+            QCoreApplication::processEvents();
+        }
     }
 
 private:
@@ -64,14 +60,14 @@ private:
     TInspector FInspector{FContext, FSurface};
 };
 
-TComparison Compare(double (TFilledPage::*time)()) {
-    const double few = (TFilledPage(5).*time)();
-    return {(TFilledPage(Columns * Rows).*time)(), few};
+TComparison Compare(void (TFilledPage::*work)()) {
+    TFilledPage many(Columns * Rows);
+    TFilledPage few(5);
+    return CompareTimes([&] { (many.*work)(); }, [&] { (few.*work)(); });
 }
 
-const TFigure Dragging("Designer: a drag among 500 objects against 5", 2,
-                       [] { return Compare(&TFilledPage::DragTime); });
-const TFigure Selecting("Designer: selecting among 500 objects against 5", 2,
-                        [] { return Compare(&TFilledPage::SelectionTime); });
+const TFigure Dragging("Designer: drag among 500 objects / among 5", 2, [] { return Compare(&TFilledPage::Drag); });
+const TFigure Selecting("Designer: select among 500 objects / among 5", 2,
+                        [] { return Compare(&TFilledPage::Select); });
 
 } // namespace

@@ -4,11 +4,14 @@
 
 namespace {
 
-const TFigure Start("Editor: start with the example open, against an empty window", 3, [] {
-    TTestDesktop desktop;
+TComparison CompareStart(const TProgramStart& reference) {
     const QString example = StagePath("Beispiele/Sternwarte/Sternwarte.jix");
-    return TComparison{MeasureStart(desktop, StagePath("Jix_Edit"), {example}, "Sternwarte - ").Milliseconds,
-                       MeasureEmptyWindow(desktop).Milliseconds};
-});
+    const auto costs = MeasureStarts({{StagePath("Jix_Edit"), {example}, "Sternwarte - "}, reference});
+    return {costs[0].Milliseconds, costs[1].Milliseconds};
+}
+
+const TFigure Start("Editor: start with the example / an empty window", 3, [] { return CompareStart(EmptyWindow()); });
+const TFigure OwnStart("Editor: start with the example / a window with a line of text", 3,
+                       [] { return CompareStart(TextWindow()); });
 
 } // namespace

@@ -13,8 +13,6 @@ namespace {
 
 constexpr int EntriesPerCategory = 100;
 constexpr int Steps = 80;
-/// "No slower", with room for what two runs differ by anyway.
-constexpr double SameGoal = 1.1;
 
 /// The entries view of a project with a catalogue of made-up entries, all of them expanded.
 class TCatalogue {
@@ -32,22 +30,18 @@ public:
     }
 
     /// Steps through the entries of the last category, and paints each step.
-    double StepTime(bool edit) {
-        return BestTime([&] {
-            Run("acLast");
-            for (int step = 0; step < Steps; ++step) {
-                if (edit)
-                    FEntries.Editor().TitleInput()->eValue().insert("x");
-                Run("acPrev");
-            }
-        });
+    void Step(bool edit) {
+        Run("acLast");
+        for (int step = 0; step < Steps; ++step) {
+            if (edit)
+                FEntries.Editor().TitleInput()->eValue().insert("x");
+            Run("acPrev");
+        }
     }
 
-    double SortTime() {
-        return BestTime([this] {
-            Run("acSortTreeDown");
-            Run("acSortTreeUp");
-        });
+    void Sort() {
+        Run("acSortTreeDown");
+        Run("acSortTreeUp");
     }
 
 private:
@@ -78,15 +72,17 @@ private:
 };
 
 TComparison AgainstFewEntries(bool edit) {
-    const double many = TCatalogue(100'000).StepTime(edit);
-    return {many, TCatalogue(100).StepTime(edit)};
+    TCatalogue many(100'000);
+    TCatalogue few(100);
+    return CompareTimes([&] { many.Step(edit); }, [&] { few.Step(edit); }, 15);
 }
 
 const TFigure Selecting("Entries: select among 100,000 / among 100", SameGoal, [] { return AgainstFewEntries(false); });
 const TFigure Editing("Entries: edit among 100,000 / among 100", SameGoal, [] { return AgainstFewEntries(true); });
-const TFigure Sorting("Entries: sort ten times the entries", 12, [] {
-    const double many = TCatalogue(100'000).SortTime();
-    return TComparison{many, TCatalogue(10'000).SortTime()};
+const TFigure Sorting("Entries: sort 100,000 / 10,000", LinearGoal, [] {
+    TCatalogue many(100'000);
+    TCatalogue few(10'000);
+    return CompareGrowth([&] { many.Sort(); }, [&] { few.Sort(); });
 });
 
 } // namespace

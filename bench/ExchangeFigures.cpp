@@ -17,8 +17,6 @@ namespace {
 
 constexpr int EntriesPerCategory = 100;
 constexpr int Many = 100'000;
-constexpr double GrowthGoal = 12;
-constexpr int Runs = 3;
 
 /// A project of made-up programs, with the content tree and the entry editor following it as they do in the editor.
 class TProgramCatalogue {
@@ -29,35 +27,38 @@ public:
         Fill();
     }
 
-    double SaveTime() {
-        return BestTime([this] { SaveProject(FProject, FFile, FContext.IniName()); }, Runs);
+    // Each of these prepares a piece of work and returns it.
+
+    TWork Save() {
+        return [this] { SaveProject(FProject, FFile, FContext.IniName()); };
     }
 
-    /// After a save.
-    double ZipTime() const {
-        const QString members = Format("cd '%s' && ", FFolder / "members");
+    TWork Zip() {
+        Save()();
         RunShell(Format("unzip -q '%s' -d '%s'", FFile, FFolder / "members"));
-        return BestTime([&] { RunShell(members + "rm -f ../again.zip && zip -qr ../again.zip ."); }, Runs);
+        return [this] {
+            RunShell(Format("cd '%s' && rm -f ../again.zip && zip -qr ../again.zip .", FFolder / "members"));
+        };
     }
 
-    double OpenTime() {
-        SaveProject(FProject, FFile, FContext.IniName());
-        return BestTime([this] { OpenProject(FProject, FFile, FContext.IniName()); }, Runs);
+    TWork Open() {
+        Save()();
+        return [this] { OpenProject(FProject, FFile, FContext.IniName()); };
     }
 
-    double ExportTime() {
-        return BestTime([this] { ExportEntriesToFile(FTable, FProject, {}); }, Runs);
+    TWork Export() {
+        return [this] { ExportEntriesToFile(FTable, FProject, {}); };
     }
 
-    double TableImportTime() {
-        ExportEntriesToFile(FTable, FProject, {});
-        return ImportTime([this](TNodeBatch& batch) { ImportEntriesByName(batch, {.FileName = FTable}); });
+    TWork ImportTable() {
+        Export()();
+        return Import([this](TNodeBatch& batch) { ImportEntriesByName(batch, {.FileName = FTable}); });
     }
 
-    double FolderImportTime() {
+    TWork ImportFolder() {
         for (int entry = 0; entry < FEntryCount; ++entry)
             FFolder.Write(Format("CD/Ordner %d/Datei %d.exe", entry / EntriesPerCategory, entry));
-        return ImportTime([this](TNodeBatch& batch) {
+        return Import([this](TNodeBatch& batch) {
             ImportDirItems(batch, FFolder.Path(), {"CD"}, nullptr,
                            {.FieldFile = "Titel", .FieldFilePath = "PfadDatei", .UseSubDirs = true, .CreateCat = true});
         });
@@ -80,14 +81,12 @@ private:
         }
     }
 
-    double ImportTime(const std::function<void(TNodeBatch&)>& addNodes) {
-        return BestTime(
-            [&] {
-                FProject.Tree.Clear();
-                TNodeBatch batch(FProject, &FEntries.TreeView());
-                addNodes(batch);
-            },
-            Runs);
+    TWork Import(const std::function<void(TNodeBatch&)>& addNodes) {
+        return [this, addNodes] {
+            FProject.Tree.Clear();
+            TNodeBatch batch(FProject, &FEntries.TreeView());
+            addNodes(batch);
+        };
     }
 
     const int FEntryCount;
@@ -99,23 +98,24 @@ private:
     TEntries FEntries{FContext};
 };
 
-std::function<TComparison()> TenTimes(double (TProgramCatalogue::*time)()) {
-    return [time] {
-        const double few = (TProgramCatalogue(Many / 10).*time)();
-        return TComparison{(TProgramCatalogue(Many).*time)(), few};
+std::function<TComparison()> TenTimes(TWork (TProgramCatalogue::*prepare)()) {
+    return [prepare] {
+        TProgramCatalogue few(Many / 10);
+        TProgramCatalogue many(Many);
+        return CompareGrowth((many.*prepare)(), (few.*prepare)());
     };
 }
 
 const TFigure SavingAgainstZip("Editor: save 100,000 entries / zip", 1.5, [] {
     TProgramCatalogue catalogue(Many);
-    return TComparison{catalogue.SaveTime(), catalogue.ZipTime()};
+    return CompareTimes(catalogue.Save(), catalogue.Zip());
 });
-const TFigure Saving("Editor: save ten times the entries", GrowthGoal, TenTimes(&TProgramCatalogue::SaveTime));
-const TFigure Opening("Editor: open ten times the entries", GrowthGoal, TenTimes(&TProgramCatalogue::OpenTime));
-const TFigure Exporting("Editor: export ten times the entries", GrowthGoal, TenTimes(&TProgramCatalogue::ExportTime));
-const TFigure TableImport("Editor: import ten times the CSV records", GrowthGoal,
-                          TenTimes(&TProgramCatalogue::TableImportTime));
-const TFigure FolderImport("Editor: import ten times the files", GrowthGoal,
-                           TenTimes(&TProgramCatalogue::FolderImportTime));
+const TFigure Saving("Editor: save 100,000 entries / 10,000", LinearGoal, TenTimes(&TProgramCatalogue::Save));
+const TFigure Opening("Editor: open 100,000 entries / 10,000", LinearGoal, TenTimes(&TProgramCatalogue::Open));
+const TFigure Exporting("Editor: export 100,000 entries / 10,000", LinearGoal, TenTimes(&TProgramCatalogue::Export));
+const TFigure TableImport("Editor: import 100,000 CSV records / 10,000", LinearGoal,
+                          TenTimes(&TProgramCatalogue::ImportTable));
+const TFigure FolderImport("Editor: import 100,000 files / 10,000", LinearGoal,
+                           TenTimes(&TProgramCatalogue::ImportFolder));
 
 } // namespace

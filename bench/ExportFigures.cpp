@@ -1,4 +1,5 @@
 #include "Figure.h"
+#include "Memory.h"
 #include "entries/fields/FieldValues.h"
 #include "menu/model/ContentTree.h"
 #include "project/Defaults.h"
@@ -8,44 +9,45 @@
 #include "toolkit/Exception.h"
 #include "toolkit/io/Files.h"
 
-#include <QRegularExpression>
-
 namespace {
 
 constexpr int Runs = 3;
 
-double TimeHtmlExport(int entries) {
-    const TTempDir dir;
-    dir.Write("list.htm", "<VUK_Head><h1>{VUKT_JixTitle}</h1></VUK_Head><VUK_Foot>{VUKT_JixNavBack}</VUK_Foot>"
-                          "<VUK_Data><a href=\"{VUKT_JixSubFile}\">{VUKT_JixSubTitle}</a></VUK_Data>");
-    dir.Write("entry.htm", "<h1>{VUKT_JixTitle}</h1><!-- -->{VUKT_Art}<!-- VUKT JixFilled=Art -->{VUKT_PfadDatei}");
-    TJixFieldList fields;
-    AddDefaultFields(fields);
-    TContentTree tree;
-    for (int number = 0; number < entries; ++number) {
-        TNodeData entry{.Caption = QString("Eintrag %1").arg(number), .FieldsData = InitContent(fields)};
-        FillField(fields, entry.FieldsData, "PfadDatei", QString("Daten\\%1.zip").arg(number));
-        tree.Insert(entry);
+/// Entries, and the templates for their pages.
+class TSite {
+public:
+    explicit TSite(int entries) {
+        FDir.Write("list.htm", "<VUK_Head><h1>{VUKT_JixTitle}</h1></VUK_Head><VUK_Foot>{VUKT_JixNavBack}</VUK_Foot>"
+                               "<VUK_Data><a href=\"{VUKT_JixSubFile}\">{VUKT_JixSubTitle}</a></VUK_Data>");
+        FDir.Write("entry.htm",
+                   "<h1>{VUKT_JixTitle}</h1><!-- -->{VUKT_Art}<!-- VUKT JixFilled=Art -->{VUKT_PfadDatei}");
+        AddDefaultFields(FFields);
+        for (int number = 0; number < entries; ++number) {
+            TNodeData entry{.Caption = QString("Eintrag %1").arg(number), .FieldsData = InitContent(FFields)};
+            FillField(FFields, entry.FieldsData, "PfadDatei", QString("Daten\\%1.zip").arg(number));
+            FTree.Insert(entry);
+        }
     }
 
-    int run = 0;
-    const auto exportAnew = [&] {
-        const QString folder = dir / QString::number(++run);
+    void ExportAnew() {
+        const QString folder = FDir / QString::number(++FRun);
         ForceDirectories(folder);
-        ExportHtml(tree, fields, dir.Path(),
+        ExportHtml(FTree, FFields, FDir.Path(),
                    {.OutDir = folder, .OutFile = "index.htm", .TemplCat1 = "list.htm", .TemplEntry = "entry.htm"});
-    };
-    return BestTime(exportAnew, Runs);
-}
+    }
 
-const TFigure Html("HTML export: ten times the entries", 12, [] {
-    return TComparison{TimeHtmlExport(20'000), TimeHtmlExport(2'000)};
+private:
+    const TTempDir FDir;
+    TJixFieldList FFields;
+    TContentTree FTree;
+    int FRun = 0;
+};
+
+const TFigure Html("HTML export: 20,000 entries / 2,000", LinearGoal, [] {
+    TSite large(20'000);
+    TSite small(2'000);
+    return CompareGrowth([&] { large.ExportAnew(); }, [&] { small.ExportAnew(); }, Runs);
 });
-
-double StatusMegabytes(const QString& key) {
-    const QString status = ReadFileBytes("/proc/self/status");
-    return QRegularExpression(key + ":\\s*(\\d+)").match(status).captured(1).toDouble() / 1024;
-}
 
 struct TThrowingFeedback : TContainerFeedback {
     void Failure(const QString&, const QString& reason) override { throw Exception(reason); }
@@ -61,11 +63,11 @@ TContainerCosts MeasureContainer() {
     const auto run = [&](const QString& command) { RunShell("cd '" + dir.Path() + "' && " + command); };
     run("head -c 1G /dev/urandom >video");
 
-    // Sets the process's peak back to what it holds now.
-    WriteFileBytes("/proc/self/clear_refs", "5");
     const double before = StatusMegabytes("VmRSS");
     TThrowingFeedback feedback;
-    EncryptEachFile({{dir / "video", {}}}, dir.Path(), "secret", feedback);
+    const double writingPeak = PeakMegabytes([&] {
+        EncryptEachFile({{dir / "video", {}}}, dir.Path(), "secret", feedback);
+    });
     run("rm video");
 
     const auto decrypt = [&] {
@@ -74,7 +76,8 @@ TContainerCosts MeasureContainer() {
             throw Exception("The container was not extracted.");
     };
     const auto sevenZip = [&] { run("rm -rf out && 7z x -psecret -oout video.qyv >/dev/null"); };
-    return {{BestTime(decrypt, Runs), BestTime(sevenZip, Runs)}, StatusMegabytes("VmHWM") - before};
+    const double peak = std::max(writingPeak, PeakMegabytes(decrypt));
+    return {CompareTimes(decrypt, sevenZip, Runs), peak - before};
 }
 
 const TContainerCosts& ContainerCosts() {

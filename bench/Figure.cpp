@@ -8,6 +8,17 @@
 
 #include <limits>
 
+namespace {
+
+double Milliseconds(const TWork& work) {
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return timer.nsecsElapsed() / 1e6;
+}
+
+} // namespace
+
 TFigure::TFigure(const char* name, double goal, std::function<TComparison()> measure) {
     const auto run = [goal, measure = std::move(measure)](benchmark::State& state) {
         TComparison result;
@@ -21,15 +32,24 @@ TFigure::TFigure(const char* name, double goal, std::function<TComparison()> mea
     benchmark::RegisterBenchmark(name, run)->Iterations(1);
 }
 
-double BestTime(const std::function<void()>& work, int runs) {
-    double best = std::numeric_limits<double>::max();
+TComparison CompareTimes(const TWork& measured, const TWork& reference, int runs) {
+    TComparison best{std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
     for (int run = 0; run < runs; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        best = std::min(best, timer.nsecsElapsed() / 1e6);
+        best.Measured = std::min(best.Measured, Milliseconds(measured));
+        best.Reference = std::min(best.Reference, Milliseconds(reference));
     }
     return best;
+}
+
+TComparison CompareGrowth(const TWork& large, const TWork& small, int runs) {
+    constexpr int Repeats = 10;
+    const auto repeatSmall = [&] {
+        for (int i = 0; i < Repeats; ++i)
+            small();
+    };
+    TComparison times = CompareTimes(large, repeatSmall, runs);
+    times.Reference /= Repeats;
+    return times;
 }
 
 void RunShell(const QString& command) {

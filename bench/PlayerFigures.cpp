@@ -4,7 +4,6 @@
 #include "menu/model/ContentTreeView.h"
 #include "player/MainDlg.h"
 #include "support/Locations.h"
-#include "support/TestDesktop.h"
 #include "support/TestProject.h"
 
 #include <QApplication>
@@ -41,25 +40,42 @@ public:
     QString File;
 };
 
-/// The player's, and that of an empty window.
-const std::pair<TStartCost, TStartCost>& StartCosts() {
+/// The player's, then those of the two references.
+const std::vector<TStartCost>& StartCosts() {
     static const auto costs = [] {
-        TTestDesktop desktop;
         const TCatalogue catalogue(EntriesPerCategory);
-        return std::pair(MeasureStart(desktop, StagePath("Reader/Spinlaunch"), {"file=" + catalogue.File}),
-                         MeasureEmptyWindow(desktop));
+        return MeasureStarts(
+            {{StagePath("Reader/Spinlaunch"), {"file=" + catalogue.File}}, EmptyWindow(), TextWindow()});
     }();
     return costs;
 }
 
-/// Opens the catalogue in this process and times `work` on its tree.
-double TimeOnTree(int entries, const std::function<void(TJixTree&)>& work) {
-    const TCatalogue catalogue(entries);
-    TMainDlg window({.MenuDir = catalogue.Path() + u'/'});
-    window.LoadFile(catalogue.File);
-    window.ShowMenu();
-    return BestTime([&] { work(*window.Menu().Tree); });
+enum TStarted { Player, Empty, WithText };
+
+TComparison CompareStart(TStarted reference) {
+    return {StartCosts()[Player].Milliseconds, StartCosts()[reference].Milliseconds};
 }
+
+TComparison CompareMemory(TStarted reference) {
+    return {StartCosts()[Player].Megabytes, StartCosts()[reference].Megabytes, "MB"};
+}
+
+/// A catalogue, open in this process.
+class TOpenCatalogue {
+public:
+    explicit TOpenCatalogue(int entries) : FCatalogue(entries) {
+        FWindow.LoadFile(FCatalogue.File);
+        FWindow.ShowMenu();
+    }
+
+    TWork OnTree(void (*work)(TJixTree&)) {
+        return [this, work] { work(*FWindow.Menu().Tree); };
+    }
+
+private:
+    const TCatalogue FCatalogue;
+    TMainDlg FWindow{{.MenuDir = FCatalogue.Path() + u'/'}};
+};
 
 void ShowLastEntries(TJixTree& tree) {
     const TContentNode* node = tree.Tree().Last();
@@ -73,20 +89,18 @@ void SearchInVain(TJixTree& tree) {
     tree.SearchText("Eintrag nirgends", nullptr);
 }
 
-const TFigure StartTime("Player: start to the first window / an empty window", 1.3, [] {
-    return TComparison{StartCosts().first.Milliseconds, StartCosts().second.Milliseconds};
+const TFigure Start("Player: start / an empty window", 1.3, [] { return CompareStart(Empty); });
+const TFigure OwnStart("Player: start / a window with a line of text", 1.3, [] { return CompareStart(WithText); });
+const TFigure Memory("Player: memory / an empty window", 1.5, [] { return CompareMemory(Empty); });
+const TFigure OwnMemory("Player: memory / a window with a line of text", 1.5, [] { return CompareMemory(WithText); });
+
+const TFigure EntryDisplay("Player: show entries among 100,000 / among 100", 1.2, [] {
+    return CompareTimes(TOpenCatalogue(100'000).OnTree(ShowLastEntries), TOpenCatalogue(100).OnTree(ShowLastEntries),
+                        15);
 });
 
-const TFigure StartMemory("Player: memory / an empty window", 1.5, [] {
-    return TComparison{StartCosts().first.Megabytes, StartCosts().second.Megabytes, "MB"};
-});
-
-const TFigure EntryDisplay("Player: show 100 entries among 100,000 / among 100", 1.2, [] {
-    return TComparison{TimeOnTree(100'000, ShowLastEntries), TimeOnTree(100, ShowLastEntries)};
-});
-
-const TFigure Search("Player: search ten times the entries", 12, [] {
-    return TComparison{TimeOnTree(100'000, SearchInVain), TimeOnTree(10'000, SearchInVain)};
+const TFigure Search("Player: search 100,000 entries / 10,000", LinearGoal, [] {
+    return CompareGrowth(TOpenCatalogue(100'000).OnTree(SearchInVain), TOpenCatalogue(10'000).OnTree(SearchInVain));
 });
 
 } // namespace

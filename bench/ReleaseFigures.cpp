@@ -8,9 +8,7 @@
 namespace {
 
 /// The hard case: all files lie in one folder, each entry names one in another letter case, and one that is missing.
-double CheckingTime(int entries) {
-    const TTempDir folder;
-    TProject project;
+void Fill(TProject& project, const TTempDir& folder, int entries) {
     project.SetFileName(folder / "large.jix");
     project.Design.Reset();
     for (const int index : {0, 1}) {
@@ -24,11 +22,15 @@ double CheckingTime(int entries) {
         AddContentNode(project.Tree, schema,
                        {.Values = {QString("data\\bild%1.png").arg(entry), QString("Data\\Weg%1.png").arg(entry)}});
     }
-    return BestTime([&] { CheckProject(project, folder.Path(), {}); }, 3);
 }
 
-const TFigure Growth("Release check: ten times the entries", 12, [] {
-    return TComparison{CheckingTime(50'000), CheckingTime(5'000)};
+const TFigure Growth("Release check: 50,000 entries / 5,000", LinearGoal, [] {
+    const TTempDir largeFolder, smallFolder;
+    TProject large, small;
+    Fill(large, largeFolder, 50'000);
+    Fill(small, smallFolder, 5'000);
+    return CompareGrowth([&] { CheckProject(large, largeFolder.Path(), {}); },
+                         [&] { CheckProject(small, smallFolder.Path(), {}); });
 });
 
 } // namespace

@@ -1,8 +1,16 @@
 #pragma once
 
-#include "support/TestDesktop.h"
+#include <QStringList>
 
 #include <limits>
+#include <vector>
+
+/// A program whose start lasts until its first window is active and, with a `Title`, has that in its title.
+struct TProgramStart {
+    QString Program;
+    QStringList Arguments;
+    QString Title;
+};
 
 /// What it takes until a program has its first window on the screen.
 struct TStartCost {
@@ -10,7 +18,9 @@ struct TStartCost {
     double Megabytes = 0;
 };
 
-/// With a `title` the start lasts until the window has that.
-TStartCost MeasureStart(TTestDesktop& desktop, const QString& program, const QStringList& arguments,
-                        const QString& title = {});
-TStartCost MeasureEmptyWindow(TTestDesktop& desktop);
+/// Starts the programs in turn, again and again, and gives the quickest start of each.
+std::vector<TStartCost> MeasureStarts(const std::vector<TProgramStart>& programs);
+
+/// The references.
+TProgramStart EmptyWindow();
+TProgramStart TextWindow();

@@ -6,13 +6,11 @@
 
 namespace {
 
-constexpr double LinearGoal = 12;
-
 /// Times `work` on ten times `count` repetitions of `piece`, against `count` of them.
 TComparison TenTimes(const QString& piece, int count, const std::function<void(const QString&)>& work) {
     const QString small = piece.repeated(count);
     const QString large = small.repeated(10);
-    return {BestTime([&] { work(large); }), BestTime([&] { work(small); })};
+    return CompareGrowth([&] { work(large); }, [&] { work(small); });
 }
 
 void SplitRecords(const QString& text) {
@@ -33,18 +31,18 @@ void EscapeMarkup(const QString& text) {
     ReplaceMulti(text, {"&", "<", ">", "\r\n"}, {"&amp;", "&lt;", "&gt;", "<br>"});
 }
 
-const TFigure Tokenizer("Tokenizer: ten times the records", LinearGoal, [] {
+const TFigure Tokenizer("Tokenizer: 100,000 records / 10,000", LinearGoal, [] {
     return TenTimes("42;Titel;\"Ein \"\"Zitat\"\"; mit\r\nUmbruch\"\r\n", 10'000, SplitRecords);
 });
 
-const TFigure Tags("Tag engine: ten times the tags", LinearGoal,
+const TFigure Tags("Tag engine: 50,000 tags / 5,000", LinearGoal,
                    [] { return TenTimes("<td>{!--Title width=10--}</td>\r\n", 5'000, ReplaceTags); });
 
-const TFigure OpenTags("Tag engine: ten times the unclosed tags", LinearGoal, [] {
+const TFigure OpenTags("Tag engine: 200,000 unclosed tags / 20,000", LinearGoal, [] {
     return TenTimes("{!--Title ", 20'000, [](const QString& text) { ReplaceTags(text + '}'); });
 });
 
-const TFigure Replacing("ReplaceMulti: ten times the text", LinearGoal, [] {
+const TFigure Replacing("ReplaceMulti: 50,000 lines / 5,000", LinearGoal, [] {
     return TenTimes("Ein Absatz mit <b>etwas</b> Auszeichnung & einem Umbruch am Ende.\r\n", 5'000, EscapeMarkup);
 });
 

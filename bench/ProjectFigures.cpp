@@ -33,12 +33,12 @@ public:
         SaveProjectFile(File, project, tree, WriteComponentsToStream(nullptr, {}));
     }
 
-    double ReadingTime() const {
-        return BestTime([this] {
+    TWork Read() const {
+        return [this] {
             TMenuProject project;
             TContentTree tree;
             LoadProjectFile(File, project, {.Tree = &tree});
-        });
+        };
     }
 
     const TTempDir Folder;
@@ -48,11 +48,11 @@ public:
 const TFigure Reading("Project: read 100,000 entries / unzip -p and xmllint", 1, [] {
     const TLargeProject project(100'000);
     const QString reference = "unzip -p '" + project.File + "' Main.xml | xmllint --noout -";
-    return TComparison{project.ReadingTime(), BestTime([&] { RunShell(reference); })};
+    return CompareTimes(
+        project.Read(), [&] { RunShell(reference); }, 5);
 });
 
-const TFigure Growth("Project: read ten times the entries", 12, [] {
-    return TComparison{TLargeProject(100'000).ReadingTime(), TLargeProject(10'000).ReadingTime()};
-});
+const TFigure Growth("Project: read 100,000 entries / 10,000", LinearGoal,
+                     [] { return CompareGrowth(TLargeProject(100'000).Read(), TLargeProject(10'000).Read()); });
 
 } // namespace
