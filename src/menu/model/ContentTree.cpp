@@ -78,11 +78,19 @@ void TContentTree::Clear() {
 void TContentTree::SortByCaption(Qt::SortOrder order) {
     const int sign = order == Qt::AscendingOrder ? 1 : -1;
     const TUpdate update(*this);
-    for (TContentNode* node = &FRoot; node; node = node->Next()) {
-        std::ranges::stable_sort(node->FChildren, [sign](const auto& a, const auto& b) {
+    for (TNodeList parents{&FRoot}; !parents.isEmpty();) {
+        TContentNode* parent = parents.takeLast();
+        // A large tree does not fit the processor's cache, and the sort would wait for each caption in turn.
+        for (const auto& child : parent->FChildren)
+            __builtin_prefetch(child->Data.Caption.constData());
+        std::ranges::stable_sort(parent->FChildren, [sign](const auto& a, const auto& b) {
             return sign * CompareText(a->Data.Caption, b->Data.Caption) < 0;
         });
-        node->Renumber(0, node->ChildCount());
+        parent->Renumber(0, parent->ChildCount());
+        for (const auto& child : parent->FChildren) {
+            if (child->ChildCount() > 0)
+                parents += child.get();
+        }
     }
 }
 
@@ -119,7 +127,12 @@ QModelIndex TContentTree::IndexOf(const TContentNode* node) const {
 }
 
 QModelIndex TContentTree::index(int row, int column, const QModelIndex& parent) const {
-    return column == 0 ? IndexOf(NodeOrRoot(NodeAt(parent)).Child(row)) : QModelIndex();
+    // A view that lays itself out asks for every row in order, and would wait for each node's memory.
+    constexpr int RowsAhead = 8;
+    const TContentNode& owner = NodeOrRoot(NodeAt(parent));
+    if (const TContentNode* ahead = row < owner.ChildCount() ? owner.Child(row + RowsAhead) : nullptr)
+        __builtin_prefetch(&ahead->FParent);
+    return column == 0 ? IndexOf(owner.Child(row)) : QModelIndex();
 }
 
 QModelIndex TContentTree::parent(const QModelIndex& child) const {

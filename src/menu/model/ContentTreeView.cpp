@@ -83,8 +83,13 @@ void TContentTreeView::ShowAllExpansions() {
     // With a layout pending, expanding only takes a note. The signals are for what the user does.
     scheduleDelayedItemsLayout();
     const QSignalBlocker quiet(this);
-    for (const TContentNode* node = FTree.First(); node; node = node->Next()) {
-        if (node->IsCategory() || node->ChildCount() > 0)
-            ShowExpansion(node);
+    // Lists of siblings let the processor fetch many nodes at once, where Next() waits for each.
+    for (TNodeList parents{nullptr}; !parents.isEmpty();) {
+        for (TContentNode* node : FTree.ChildrenOf(parents.takeLast())) {
+            if (node->IsCategory() || node->ChildCount() > 0) {
+                ShowExpansion(node);
+                parents += node;
+            }
+        }
     }
 }
