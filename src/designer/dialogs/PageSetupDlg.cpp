@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -103,10 +104,9 @@ QWidget* TPageSetupDlg::BuildMoreButton() {
     addInsertion("acInsertLineBreak", "Zeilenumbruch einfügen", u'|');
     addInsertion("acInsertShorCut", "Tastaturkürzel einfügen", u'&');
 
-    auto* button = new QToolButton;
-    button->setText("Weitere Funktionen");
+    // A push button keeps room for the arrow of its menu, which a tool button paints over its caption.
+    auto* button = new QPushButton("Weitere Funktionen");
     button->setMenu(menu);
-    button->setPopupMode(QToolButton::InstantPopup);
     return button;
 }
 
