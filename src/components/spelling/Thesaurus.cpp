@@ -28,6 +28,9 @@ QString TThesaurus::FileName() const {
 }
 
 QList<QStringList> TThesaurus::Lookup(const QString& word) {
+    // The engine answers an empty key with the first entry of its index.
+    if (word.isEmpty())
+        return {};
     if (!FEngine) {
         const QString data = FileName();
         FEngine = std::make_unique<MyThes>(QFile::encodeName(ResolvePath(ChangeFileExt(data, ".idx"))).constData(),

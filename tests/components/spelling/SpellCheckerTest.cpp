@@ -39,6 +39,7 @@ TEST(Thesaurus, FindsMeaningsAndSurvivesAMissingIndex) {
     TThesaurus thesaurus({});
     EXPECT_THAT(thesaurus.Lookup("Gebäude"), Contains(Contains("Bauwerk")));
     EXPECT_THAT(thesaurus.Lookup("Xqzt"), IsEmpty());
+    EXPECT_THAT(thesaurus.Lookup(""), IsEmpty());
 
     const TTempDir dir;
     dir.Write("th_de_DE_v2.dat");
