@@ -6,7 +6,10 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QHeaderView>
+#include <QTest>
 #include <QToolButton>
+#include <QTreeView>
 
 TEST(FavOpenDialog, KeepsTheFirstFavoritesOnceEachAndStoresThem) {
     TFavOpenDialog dialog;
@@ -62,4 +65,21 @@ TEST(FavOpenDialog, TheRowAddsChoosesAndDeletes) {
                                               HasText("a-gone\" existiert nicht!"), HasText("aus Liste entfernen?")));
     EXPECT_THAT(atClose, ElementsAre(dir / "new", dir / "z-gone"));
     EXPECT_TRUE(dialog.FFavoritesChanged);
+}
+
+TEST(FavOpenDialog, TheDetailsShowTypesAndDatesWhole) {
+    const TTempDir dir;
+    dir.Write("Ein Ordner mit langem Namen/x");
+    dir.Write("notes.txt");
+    TFavOpenDialog dialog;
+    dialog.InitialDir = dir.Path();
+    OnNextDialog([&](QDialog& form) {
+        auto* details = form.findChild<QTreeView*>("treeView");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return details->model()->rowCount(details->rootIndex()) == 2; }));
+        QTest::qWait(50);
+        for (int column = 1; column < details->header()->count(); ++column)
+            EXPECT_GE(details->header()->sectionSize(column), static_cast<QAbstractItemView*>(details)->sizeHintForColumn(column)) << column;
+        form.reject();
+    });
+    EXPECT_FALSE(dialog.Execute());
 }
