@@ -214,6 +214,17 @@ TEST_F(PropRows, ColorIsTypedOrPicked) {
     EXPECT_THAT(Reports(), ElementsAre("0000FF", "FF0000"));
 }
 
+TEST_F(PropRows, ColorThatIsOnlyPassedThroughStaysASystemColour) {
+    auto& row = Add<TPropColor>();
+    Add<TPropStr>();
+    row.SetValue(clBtnFace);
+    row.StartEdit();
+    Press(Qt::Key_Tab);
+    EXPECT_FALSE(row.IsEditing());
+    EXPECT_EQ(row.Value(), clBtnFace);
+    EXPECT_THAT(Reports(), IsEmpty());
+}
+
 TEST_F(PropRows, IntRefusesWhatIsOutOfRangeAndSpinsToTheLimit) {
     auto& row = Add<TPropInt>();
     row.SetRange(1, 99);
