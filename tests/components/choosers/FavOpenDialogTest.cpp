@@ -5,8 +5,8 @@
 
 #include <QComboBox>
 #include <QFileDialog>
-#include <QLineEdit>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeView>
@@ -78,7 +78,9 @@ TEST(FavOpenDialog, TheDetailsShowTypesAndDatesWhole) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return details->model()->rowCount(details->rootIndex()) == 2; }));
         QTest::qWait(50);
         for (int column = 1; column < details->header()->count(); ++column)
-            EXPECT_GE(details->header()->sectionSize(column), static_cast<QAbstractItemView*>(details)->sizeHintForColumn(column)) << column;
+            EXPECT_GE(details->header()->sectionSize(column),
+                      static_cast<QAbstractItemView*>(details)->sizeHintForColumn(column))
+                << column;
         form.reject();
     });
     EXPECT_FALSE(dialog.Execute());
