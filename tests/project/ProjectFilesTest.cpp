@@ -5,6 +5,7 @@
 #include "menu/objects/JixLabel.h"
 #include "menu/objects/JixPanel.h"
 #include "project/Languages.h"
+#include "support/Locations.h"
 #include "support/Test.h"
 #include "toolkit/zip/ZipReader.h"
 #include "toolkit/zip/ZipWriter.h"
@@ -152,4 +153,17 @@ TEST_F(ProjectFiles, TheAuthorsOwnLanguagesReplaceOurs) {
     NewProject(Project, File, Settings, {});
     EXPECT_EQ(Project.LngFiles.GetValue("040c"), "French.tra");
     EXPECT_EQ(Project.LngFiles.Values().count(""), 143);
+}
+
+// The example is packed by our own tools, which leave out what a new object has; once the editor has written it, it
+// stays as it is.
+TEST_F(ProjectFiles, TheExampleStaysAsItIsOnceSaved) {
+    OpenProject(Project, StagePath("Beispiele/Sternwarte/Sternwarte.jix"), Settings);
+    SaveProject(Project, File, Settings);
+    const TMembers saved = MembersOf(File);
+    for (int round = 0; round < 2; ++round) {
+        OpenProject(Project, File, Settings);
+        SaveProject(Project, File, Settings);
+        EXPECT_TRUE(MembersOf(File) == saved);
+    }
 }
