@@ -118,6 +118,19 @@ TEST_F(ProjectFiles, ARefusedFileLeavesNothingHalfLoaded) {
         EXPECT_EQ(Project.Folder.ProjectRoot(), "");
     }
     EXPECT_THROW(OpenProject(Project, Changed(File, "Main.xml", "<Version>7", "<Version>8"), Settings), EFileTooNew);
+
+    // A design file and an archive without the project's member are no projects either.
+    NewProject(Project, File, Settings, {});
+    SaveDesign(Project, Dir / "Design.jxd");
+    TZipWriter other;
+    other.AddBytes("Other.xml", "<VantreloLumid/>");
+    other.Write(Dir / "Fremd.jix");
+    for (const QString& file : {Dir / "Design.jxd", Dir / "Fremd.jix"}) {
+        SCOPED_TRACE(file);
+        EXPECT_THROW(OpenProject(Project, file, Settings), EReadError);
+        EXPECT_FALSE(Project.IsOpen());
+        EXPECT_EQ(Project.Folder.ProjectRoot(), "");
+    }
 }
 
 TEST_F(ProjectFiles, ADamagedDesignFileDoesNotCostTheDesign) {
