@@ -2,6 +2,7 @@
 
 #include "publishing/containers/CryptDlg.h"
 #include "publishing/containers/QyvPwChangeDlg.h"
+#include "support/FileSizeLimit.h"
 #include "support/ScriptedFiles.h"
 #include "support/Test.h"
 #include "support/Widgets.h"
@@ -16,6 +17,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRandomGenerator>
 
 namespace {
 
@@ -154,6 +156,32 @@ TEST(Containers, APasswordChangeThatFailsStopsAndLeavesNothingDecrypted) {
         EXPECT_THAT(dir.Files(), SizeIs(2));
         EXPECT_TRUE(QDir(temp.Path()).isEmpty());
     }
+}
+
+TEST(Containers, AWriteThatRunsOutOfRoomIsReportedAndCostsNoContainer) {
+    const TTempDir dir;
+    const TTempDir temp;
+    QByteArray noise(300'000, Qt::Uninitialized);
+    QRandomGenerator(7).fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
+    const QString source = dir.Write("groß.bin", noise);
+    const QString earlier = dir.Write("x.qyv", "earlier");
+    TZipWriter writer;
+    writer.Password = "alt";
+    writer.AddBytes("Daten/groß.bin", noise);
+    writer.Write(dir / "voll.qyv");
+    const QByteArray full = dir.Read("voll.qyv");
+
+    TRecorder feedback;
+    {
+        const TFileSizeLimit disk(100'000);
+        EXPECT_EQ(EncryptIntoContainer({{source, {}}}, earlier, "p", feedback), 0);
+        EXPECT_EQ(ChangeContainerPasswords({dir / "voll.qyv"}, {"alt", "neu", temp.Path()}, feedback), 0);
+    }
+    EXPECT_THAT(feedback.Failures, ElementsAre(HasText("x.qyv: "), HasText("voll.qyv: ")));
+    EXPECT_EQ(dir.Read("x.qyv"), "earlier");
+    EXPECT_EQ(dir.Read("voll.qyv"), full);
+    EXPECT_THAT(dir.Files(), ElementsAre("groß.bin", "voll.qyv", "x.qyv"));
+    EXPECT_TRUE(QDir(temp.Path()).isEmpty());
 }
 
 TEST(CryptDlg, ChecksItsInputThenEncryptsAndDecrypts) {

@@ -2,6 +2,7 @@
 
 #include "ReleaseFixture.h"
 #include "project/Languages.h"
+#include "support/FileSizeLimit.h"
 
 namespace {
 
@@ -95,6 +96,20 @@ TEST_F(ReleaseFolder, AFailedCopyCostsNeitherAFolderNorTheEarlierPlayer) {
     EXPECT_THAT(TextsOf(Findings, fkError), ElementsAre(PlayerCopyError));
     EXPECT_EQ(Read("Start.exe"), "old");
     EXPECT_THAT(Files(), testing::IsSupersetOf({"Start/Bild.png", "Autorun.inf"}));
+}
+
+TEST_F(ReleaseFolder, APlayerThatDoesNotFitKeepsTheEarlierOne) {
+    Reader.Write("Spinlaunch", QByteArray(200'000, 'p'));
+    Write("Start", "old");
+    Options.eExeName = "Start";
+    Open();
+    {
+        const TFileSizeLimit disk(100'000);
+        EXPECT_EQ(CreatePlayer(Context.Project, Reader.Path(), Findings), prCopyFailed);
+    }
+    EXPECT_THAT(TextsOf(Findings, fkError), ElementsAre(PlayerCopyError));
+    EXPECT_EQ(Read("Start"), "old");
+    EXPECT_THAT(Files(), testing::Not(Contains(HasText(".tmp"))));
 }
 
 TEST_F(ReleaseFolder, ReportsEveryFileThatItCouldNotWrite) {
