@@ -1,5 +1,8 @@
 #include "publishing/options/Templates.h"
 
+#include "publishing/release/ReleaseRun.h"
+#include "toolkit/io/Files.h"
+
 #include "OptionsFixture.h"
 #include "support/Locations.h"
 
@@ -35,4 +38,27 @@ TEST_F(ShippedTemplates, GiveEachAquaProjectItsOwnIdAndTheFieldsOfTheImport) {
         EXPECT_TRUE(Project.Fields.HasField(name)) << name;
     for (const auto* name : {"BeschrKurz", "BeschrLang", "ZusatzText"})
         EXPECT_EQ(Project.Fields.GetItem(Project.Fields.IndexOfName(name))->FieldType, cftMemo) << name;
+}
+
+TEST_F(ShippedTemplates, GiveProjectsThatReleaseWithoutAnError) {
+    Context.Paths.ProgramFile = StagePath("Jix_Edit");
+    for (const TTemplItem& item : ReadTemplates(StagePath("Vorlagen"), "jix")) {
+        SCOPED_TRACE(item.Caption.toStdString());
+        const TTempDir folder;
+        Context.Documents.FileLSJix.OnGetNewFileName = [&](TNewFileRequest& request) {
+            request = {folder / "Menü.jix", item.IsStandard() ? QString() : item.TemplateFile, true};
+            return true;
+        };
+        Context.Documents.FileLSJix.FileNew();
+        ASSERT_EQ(Project.FileName(), folder / "Menü.jix");
+        QStringList errors;
+        TReleaseRun(Context, {.cbStartReader = false}, [&](const QList<TFinding>& findings) {
+            for (const TFinding& finding : findings) {
+                if (finding.Kind == fkError)
+                    errors += finding.Text;
+            }
+        }).Execute();
+        EXPECT_THAT(errors, IsEmpty());
+        EXPECT_TRUE(FileExists(folder / "Spinlaunch") && FileExists(folder / "JixData/German.tra"));
+    }
 }
