@@ -3,6 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QtGlobal>
+
 #include <cstdio>
 
 namespace {
@@ -29,12 +31,21 @@ class TTableReporter : public benchmark::BenchmarkReporter {
     }
 };
 
+QtMessageHandler StandardHandler = nullptr;
+
+/// The offscreen platform warns about every window that sets a fixed size, which would break up the table.
+void DropPlatformNoise(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (!message.contains("does not support propagateSizeHints"))
+        StandardHandler(type, context, message);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("LC_ALL", "C.UTF-8");
+    StandardHandler = qInstallMessageHandler(DropPlatformNoise);
     const TTempHome home;
     const TApplication application(argc, argv);
     TTableReporter reporter;
