@@ -7,26 +7,11 @@
 #include "toolkit/io/Files.h"
 
 #include <QFileDialog>
-#include <QFileSystemModel>
-#include <QHeaderView>
-#include <QTreeView>
 
 namespace {
 
 constexpr QSize DialogSize(860, 500);
 constexpr int PlacesWidth = 140;
-
-/// Qt sizes the columns of the detail view for short English texts, which cuts off German types and dates.
-void FitDetailColumns(QFileDialog& dialog) {
-    auto* details = dialog.findChild<QTreeView*>("treeView");
-    auto* model = dialog.findChild<QFileSystemModel*>();
-    if (!details || !model)
-        return;
-    QObject::connect(model, &QFileSystemModel::directoryLoaded, details, [details] {
-        for (int column = 1; column < details->header()->count(); ++column)
-            details->resizeColumnToContents(column);
-    });
-}
 
 } // namespace
 
@@ -53,7 +38,6 @@ void TFavOpenDialog::Prepare(QFileDialog& dialog) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     TOpenDialog::Prepare(dialog);
     dialog.resize(DialogSize);
-    FitDetailColumns(dialog);
     FFavoritesChanged = false;
     AddPlaces(dialog);
     if (HostPathStyle() != pathWindows)

@@ -5,7 +5,10 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
 #include <QRegularExpression>
+#include <QTreeView>
 
 #include <algorithm>
 #include <utility>
@@ -13,6 +16,21 @@
 namespace {
 
 TFileDialogHandler Handler;
+
+/// Room for the places beside the folder and for German column captions.
+constexpr QSize DefaultSize(760, 460);
+
+/// Qt sizes the columns of the detail view for short English texts, which cuts off German types and dates.
+void FitDetailColumns(QFileDialog& dialog) {
+    auto* details = dialog.findChild<QTreeView*>("treeView");
+    auto* model = dialog.findChild<QFileSystemModel*>();
+    if (!details || !model)
+        return;
+    QObject::connect(model, &QFileSystemModel::directoryLoaded, details, [details] {
+        for (int column = 1; column < details->header()->count(); ++column)
+            details->resizeColumnToContents(column);
+    });
+}
 
 struct TFileType {
     QString Description;
@@ -76,7 +94,9 @@ void TOpenDialog::Prepare(QFileDialog& dialog) {
 
 bool TOpenDialog::Ask() {
     QFileDialog dialog(QApplication::activeWindow());
+    dialog.resize(DefaultSize);
     Prepare(dialog);
+    FitDetailColumns(dialog);
     CopyOpenDialogToFileDialog(*this, dialog);
     if (dialog.exec() != QDialog::Accepted)
         return false;
