@@ -11,8 +11,6 @@ public:
 
 protected:
     void drawContents(QPainter* painter) override;
-    /// Unlike its base it does not wait for the window manager.
-    bool event(QEvent* event) override { return QWidget::event(event); }
 
 private:
     int FPercent = 0;
