@@ -2,6 +2,7 @@
 #include "project/EditorContext.h"
 #include "project/ProjectFiles.h"
 #include "publishing/release/ReleaseOptions.h"
+#include "support/FakePrograms.h"
 #include "support/Locations.h"
 #include "support/Test.h"
 #include "support/TestDesktop.h"
@@ -94,4 +95,30 @@ TEST_F(EditorProgram, ADialogComesBackWhereItWasClosed) {
     };
     const QRect first = openAndClose();
     EXPECT_EQ(openAndClose(), first);
+}
+
+TEST_F(EditorProgram, OpensTheExamplesThatItHasProvidedFromItsStartPage) {
+    const TFakePrograms programs;
+    const TEditorContext author;
+    const QString examples = author.ExamplesDir();
+    QProcess& program = Desktop.Start(StagePath("Jix_Edit"));
+    const TDesktopWindow editor = WaitForActive("Vantrelo Lumid 2.1");
+    EXPECT_TRUE(FileExists(examples + "/Sternwarte/Sternwarte.jix"));
+
+    // Nothing else on the start page is drawn in the colour of a link.
+    QRect link;
+    EXPECT_TRUE(Eventually([&] {
+        const QImage page = Desktop.Screenshot(editor);
+        for (int y = 0; y < page.height(); ++y) {
+            for (int x = 0; x < page.width(); ++x) {
+                if (page.pixelColor(x, y) == QColor(0x000080))
+                    link |= QRect(x, y, 1, 1);
+            }
+        }
+        return !link.isEmpty();
+    }));
+    Desktop.Click(editor, link.center());
+    EXPECT_TRUE(Eventually([&] { return programs.Calls("xdg-open") == QList<QStringList>{{examples}}; }));
+    Desktop.Close(editor);
+    EXPECT_EQ(TTestDesktop::WaitForExit(program), 0);
 }
