@@ -15,14 +15,18 @@ constexpr int PageWideTable = 8000;
 constexpr int MaxEdge = 150'000;
 constexpr double MaxBorderPixels = 20;
 constexpr double MaxPaddingPixels = 100;
+/// The unit of widths in percent, and the type of width that counts in it.
+constexpr int FiftiethsPerPercent = 50;
+constexpr int WidthInFiftieths = 2;
 
 int ColumnEndingAt(const std::vector<int>& edges, int edge) {
     return int(std::ranges::upper_bound(edges, edge) - edges.begin()) - 1;
 }
 
-/// A table that spans the page is to span the view, which is usually narrower.
-void SetWidths(QTextTableFormat& format, const std::vector<int>& edges) {
-    const bool spansPage = edges.back() >= PageWideTable;
+/// A table that spans the page is to span the view, which is usually narrower; so is one whose width is given in
+/// percent, with its share of the view.
+void SetWidths(QTextTableFormat& format, const std::vector<int>& edges, std::optional<double> percent) {
+    const bool spansPage = percent || edges.back() >= PageWideTable;
     QList<QTextLength> widths;
     int left = 0;
     for (const int edge : edges) {
@@ -32,7 +36,7 @@ void SetWidths(QTextTableFormat& format, const std::vector<int>& edges) {
     }
     format.setColumnWidthConstraints(widths);
     if (spansPage)
-        format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+        format.setWidth(QTextLength(QTextLength::PercentageLength, percent.value_or(100)));
 }
 
 } // namespace
@@ -43,6 +47,11 @@ bool TRtfTableBuilder::TakeWord(const QByteArray& word, int number, const QColor
         FPendingCell = {};
         FLeftEdge = FCellGap = 0;
         FAlignment = Qt::AlignLeft;
+        FWidthType = FWidth = 0;
+    } else if (word == "trftsWidth") {
+        FWidthType = number;
+    } else if (word == "trwWidth") {
+        FWidth = number;
     } else if (word == "cellx") {
         FPendingCell.RightEdge = std::min(number, MaxEdge);
         if (FRowLayout.size() <= MaxTableColumns)
@@ -122,6 +131,8 @@ void TRtfTableBuilder::EndRow() {
     FRowBlocks.clear();
     if (!row.empty())
         FRows.push_back(std::move(row));
+    if (FWidthType == WidthInFiftieths && FWidth > 0)
+        FWidthPercent = std::min(double(FWidth) / FiftiethsPerPercent, 100.0);
 }
 
 std::vector<int> TRtfTableBuilder::GridEdges() const {
@@ -168,7 +179,7 @@ std::optional<TRichTable> TRtfTableBuilder::Finish() {
     for (TRow& row : std::exchange(FRows, {}))
         PlaceRow(row, edges, table, cellOfColumn);
 
-    SetWidths(table.Format, edges);
+    SetWidths(table.Format, edges, std::exchange(FWidthPercent, std::nullopt));
     table.Format.setAlignment(FAlignment);
     table.Format.setBorder(0);
     table.Format.setBorderCollapse(true);

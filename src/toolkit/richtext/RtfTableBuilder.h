@@ -43,6 +43,10 @@ private:
     int FLeftEdge = 0;
     int FCellGap = 0;
     Qt::Alignment FAlignment = Qt::AlignLeft;
+    /// The row's width and the type of that; with a type for percent, the table's width in percent.
+    int FWidthType = 0;
+    int FWidth = 0;
+    std::optional<double> FWidthPercent;
 
     TRichBlocks FCellBlocks;
     std::vector<TRichBlocks> FRowBlocks;

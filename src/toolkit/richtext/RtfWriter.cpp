@@ -8,6 +8,8 @@ namespace {
 
 /// What a table's relative widths refer to: the text width of an A4 page.
 constexpr double PagePixels = 640;
+/// The unit of widths in percent.
+constexpr double FiftiethsPerPercent = 50;
 constexpr double MarkerPixels = 24;
 constexpr int ListLevels = 9;
 constexpr qsizetype HexLineBytes = 64;
@@ -305,7 +307,13 @@ private:
     QByteArray Table(const TRichTable& table) {
         const std::vector<double> edges = ColumnEdges(table);
         const Qt::Alignment alignment = table.Format.alignment();
-        const QByteArray rowWords = "\\trowd" + Twips("trgaph", table.Format.cellPadding()) +
+        // A width in percent of the page also tells the reader to let the table follow the width of its view.
+        const QTextLength width = table.Format.width();
+        const QByteArray widthWords =
+            width.type() == QTextLength::PercentageLength
+                ? "\\trftsWidth2\\trwWidth" + QByteArray::number(qRound(width.rawValue() * FiftiethsPerPercent))
+                : QByteArray();
+        const QByteArray rowWords = "\\trowd" + widthWords + Twips("trgaph", table.Format.cellPadding()) +
                                     (alignment & Qt::AlignHCenter ? "\\trqc"
                                      : alignment & Qt::AlignRight ? "\\trqr"
                                                                   : "");

@@ -3,6 +3,8 @@
 #include "support/ScriptedFiles.h"
 #include "toolkit/richtext/RichPicture.h"
 
+#include <QBuffer>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPainter>
@@ -11,6 +13,14 @@
 #include <QTextTable>
 
 namespace {
+
+QByteArray JpegFile(const QImage& image) {
+    QByteArray bytes;
+    QBuffer file(&bytes);
+    file.open(QIODevice::WriteOnly);
+    image.save(&file, "JPG");
+    return bytes;
+}
 
 /// A text with every format that the editor offers, each made by its command.
 class EveryFormat : public TextEditor {
@@ -67,6 +77,9 @@ protected:
         Run("acParagraph", [](QDialog& dialog) {
             for (double value = 3; auto* distance : dialog.findChildren<QDoubleSpinBox*>())
                 distance->setValue(value -= 0.5);
+            dialog.findChild<QComboBox*>("cbAlignment")->setCurrentIndex(2);
+            dialog.findChild<QSpinBox*>("seSpacing")->setValue(120);
+            dialog.findChild<QCheckBox*>("cbPageBreak")->setChecked(true);
         });
     }
 
@@ -80,6 +93,8 @@ protected:
         const TScriptedFiles files({dir.Write("a.png", ToPngFile(FilledImage({20, 10}, Qt::red)))});
         Run("acInsertPicture");
         Run("acPictureSize", [](QDialog& dialog) { dialog.findChild<QSpinBox*>("seWidth")->setValue(60); });
+        const TScriptedFiles photo({dir.Write("b.jpg", JpegFile(FilledImage({16, 16}, Qt::blue)))});
+        Run("acInsertPicture");
         Paragraph({});
     }
 
@@ -89,13 +104,36 @@ protected:
         Run("acTableProperties", [](QDialog& dialog) {
             dialog.findChild<QSpinBox*>("seColumnWidth")->setValue(50);
             dialog.findChild<QComboBox*>("cbVertical")->setCurrentText("Unten");
+            dialog.findChild<QSpinBox*>("seWidth")->setValue(80);
+            dialog.findChild<QComboBox*>("cbAlignment")->setCurrentText("Zentriert");
+            dialog.findChild<QSpinBox*>("sePadding")->setValue(4);
         });
         Type("A1\tB1\tC1\tA2\tB2");
         Run("acBorderBottom");
+        Select("A2");
+        Run("acBorderLeft");
+        Run("acBorderTop");
+        Select("C1");
+        Run("acBorderRight");
         Select(Document.find("B1").position(), Document.find("C1").position());
         Run("acMergeCells");
     }
 };
+
+/// A size that is not given follows the picture's own.
+QSize ShownSize(const QTextDocument& document, const QTextImageFormat& picture) {
+    if (!picture.isValid())
+        return {};
+    const QSizeF own = document.resource(QTextDocument::ImageResource, QUrl(picture.name())).value<QPixmap>().size();
+    const double width = picture.width(), height = picture.height();
+    if (width > 0 && height > 0)
+        return QSizeF(width, height).toSize();
+    if (width > 0)
+        return QSizeF(width, own.height() * width / own.width()).toSize();
+    if (height > 0)
+        return QSizeF(own.width() * height / own.height(), height).toSize();
+    return own.toSize();
+}
 
 /// What a reader would see of each paragraph, in one line per property.
 QStringList Describe(const QTextDocument& document) {
@@ -108,7 +146,7 @@ QStringList Describe(const QTextDocument& document) {
         const QTextBlockFormat format = block.blockFormat();
         note(format.alignment(), qRound(format.leftMargin()), qRound(format.rightMargin()), qRound(format.textIndent()),
              qRound(format.topMargin()), qRound(format.bottomMargin()), format.lineHeight(),
-             colorOf(format.background()));
+             colorOf(format.background()), format.pageBreakPolicy());
         if (const QTextList* list = block.textList())
             note(list->format().style(), list->format().indent(), list->itemNumber(block));
         for (const QTextLayout::FormatRange& run : block.textFormats()) {
@@ -117,13 +155,18 @@ QStringList Describe(const QTextDocument& document) {
             note(font.family(), font.pointSizeF(), font.bold(), font.italic(), font.underline(), font.strikeOut(),
                  font.overline(), font.capitalization(), text.verticalAlignment(), colorOf(text.foreground()),
                  colorOf(text.background()), text.anchorHref(), text.toImageFormat().name(),
-                 text.toImageFormat().height());
+                 ShownSize(document, text.toImageFormat()));
         }
         if (const QTextTable* table = QTextCursor(block).currentTable()) {
             const QTextTableCell cell = table->cellAt(block.position());
             const QTextTableCellFormat look = cell.format().toTableCellFormat();
             note(cell.row(), cell.column(), cell.columnSpan(), colorOf(look.background()), look.verticalAlignment(),
                  look.topBorder(), look.bottomBorder(), look.leftBorder(), look.rightBorder());
+            const QTextTableFormat frame = table->format();
+            note(frame.width().type(), frame.width().rawValue(), frame.alignment(), frame.cellPadding(),
+                 frame.border());
+            for (const QTextLength& column : frame.columnWidthConstraints())
+                note(column.type(), qRound(column.rawValue()));
         }
     }
     return lines;
