@@ -103,7 +103,8 @@ TEST_F(EditorProgram, OpensTheExamplesThatItHasProvidedFromItsStartPage) {
     const QString examples = author.ExamplesDir();
     QProcess& program = Desktop.Start(StagePath("Jix_Edit"));
     const TDesktopWindow editor = WaitForActive("Vantrelo Lumid 2.1");
-    EXPECT_TRUE(FileExists(examples + "/Sternwarte/Sternwarte.jix"));
+    // The editor provides them once its window is up.
+    EXPECT_TRUE(Eventually([&] { return FileExists(examples + "/Sternwarte/Sternwarte.jix"); }));
 
     // Nothing else on the start page is drawn in the colour of a link.
     QRect link;
