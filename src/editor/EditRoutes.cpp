@@ -49,8 +49,8 @@ TEditHandler DesignHandler(TEditCommand command, TDesignSurface& surface) {
 } // namespace
 
 TEditRoute DesignRoute(TDesignSurface& surface) {
-    return [&surface](TEditCommand command, QWidget*) {
-        return surface.HasFocus() ? DesignHandler(command, surface) : nullptr;
+    return [&surface](TEditCommand command, QWidget* focus) {
+        return surface.HasFocus(focus) ? DesignHandler(command, surface) : nullptr;
     };
 }
 

@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 
 namespace {
@@ -138,6 +139,17 @@ TEST_F(Editor, EditCommandsFollowTheFocus) {
     EXPECT_TRUE(editor.Run("acPaste"));
     ASSERT_THAT(editor.Project.Design.Objects(), SizeIs(3));
     EXPECT_EQ(editor.Project.Design.Objects().last()->size(), picture.size());
+}
+
+TEST_F(Editor, AMenuOpenedFromTheKeyboardServesWhatHadTheFocus) {
+    const TEditor editor({File});
+    editor.Run("acShowDesigner");
+    editor.Run("acNewBtn");
+    // Alt and a menu's letter give the menu bar the focus.
+    editor.Window.menuBar()->setFocus();
+    for (const char* command : {"acCopy", "acSelectAll", "acCut"})
+        EXPECT_TRUE(editor.Run(command)) << command;
+    EXPECT_THAT(editor.Project.Design.Objects(), IsEmpty());
 }
 
 TEST_F(Editor, ClosingAsksFirstAndOnlyThenKeepsTheSettings) {

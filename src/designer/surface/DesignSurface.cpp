@@ -233,9 +233,8 @@ void TDesignSurface::UpdateEmptyHint() {
     FNoObjects->setVisible(FContext.Project.Design.Objects().isEmpty());
 }
 
-bool TDesignSurface::HasFocus() const {
-    const QWidget* focus = window()->focusWidget();
-    return isVisible() && FHandles->ChildsParent() && (!focus || focus == FHandles);
+bool TDesignSurface::HasFocus(const QWidget* activeControl) const {
+    return isVisible() && FHandles->ChildsParent() && (!activeControl || activeControl == FHandles);
 }
 
 void TDesignSurface::PasteBitmap() {

@@ -28,8 +28,9 @@ public:
     /// For the place above the inspector.
     TObjectList& ObjectList() const { return *FObjectList; }
 
-    /// The edit commands are meant for the design: it is shown, and no other control has the focus.
-    bool HasFocus() const;
+    /// The edit commands are meant for the design: it is shown, and no other control is the active one. While a
+    /// menu is open from the keyboard the menu bar holds the focus, so the caller names the control that had it.
+    bool HasFocus(const QWidget* activeControl) const;
 
     /// Makes a picture object of the clipboard's bitmap. A failure is reported in an error box.
     void PasteBitmap();

@@ -54,7 +54,7 @@ TEST_F(StretchHandle, AnAuthorBuildsAndArrangesAPageWithMouseAndKeys) {
 
     Key(Qt::Key_Escape);
     EXPECT_THAT(Selection(), IsEmpty());
-    EXPECT_TRUE(Surface.HasFocus());
+    EXPECT_TRUE(Surface.HasFocus(Surface.window()->focusWidget()));
 }
 
 TEST_F(StretchHandle, EachGripMovesItsOwnEdgesByWholeGridSteps) {
