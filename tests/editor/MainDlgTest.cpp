@@ -12,10 +12,12 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QClipboard>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTreeView>
 
 namespace {
 
@@ -150,6 +152,19 @@ TEST_F(Editor, AMenuOpenedFromTheKeyboardServesWhatHadTheFocus) {
     for (const char* command : {"acCopy", "acSelectAll", "acCut"})
         EXPECT_TRUE(editor.Run(command)) << command;
     EXPECT_THAT(editor.Project.Design.Objects(), IsEmpty());
+}
+
+TEST_F(Editor, TheFileSizeOfAFolderCountsAllItsFiles) {
+    Dir.Write("Bilder/a.bin", QByteArray(1000, 'a'));
+    Dir.Write("Bilder/tief/b.bin", QByteArray(1500, 'b'));
+    const TEditor editor({File});
+    auto& chooser = Named<QTreeView>(editor.Window, "jstFileChooser");
+    EXPECT_FALSE(editor.Run("acFileSize")) << "nothing is chosen";
+    chooser.setCurrentIndex(qobject_cast<QFileSystemModel*>(chooser.model())->index(Dir / "Bilder"));
+    EXPECT_TRUE(editor.Run("acFileSize"));
+    EXPECT_EQ(QApplication::clipboard()->text(), "2,4 KB");
+    editor.Run("acShowDesigner");
+    EXPECT_FALSE(editor.Run("acFileSize"));
 }
 
 TEST_F(Editor, ClosingAsksFirstAndOnlyThenKeepsTheSettings) {
