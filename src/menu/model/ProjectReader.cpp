@@ -10,6 +10,9 @@
 #include "toolkit/xml/XmlDocument.h"
 #include "toolkit/zip/ZipReader.h"
 
+#include <QBuffer>
+#include <QImageReader>
+
 namespace {
 
 int VersionOf(TXmlNode part) {
@@ -95,7 +98,14 @@ private:
     /// Null for a broken one: an icon is not worth refusing the project.
     QImage ReadBitmap(const QString& member) {
         try {
-            return QImage::fromData(FArchive.Read(member), "BMP");
+            const QByteArray file = FArchive.Read(member);
+            QBuffer device;
+            device.setData(file);
+            // Without this Qt loads every picture plug-in to ask it about the format first.
+            QImageReader reader(&device, "bmp");
+            reader.setAutoDetectImageFormat(false);
+            const QImage image = reader.read();
+            return image.isNull() ? QImage::fromData(file, "BMP") : image;
         } catch (const EZipError&) {
             return {};
         }

@@ -39,10 +39,11 @@ const TKindInfo* InfoOf(TPictureKind kind) {
 /// Reads a picture file from memory.
 class TMemoryImageReader : public QImageReader {
 public:
-    TMemoryImageReader(const QByteArray& file, const QByteArray& format = {}) {
+    TMemoryImageReader(const QByteArray& file, const QByteArray& format = {}, bool detectFormat = true) {
         FFile.setData(file);
         setDevice(&FFile);
         setFormat(format);
+        setAutoDetectImageFormat(detectFormat);
     }
     ~TMemoryImageReader() { setDevice(nullptr); }
 
@@ -81,8 +82,8 @@ void ApplyTrueColorMask(QImage& image, const QByteArray& icon, int imageNumber) 
                 image.setPixel(x, image.height() - 1 - y, 0);
 }
 
-QImage Decode(const QByteArray& file, const TKindInfo& info) {
-    TMemoryImageReader reader(file, info.QtFormat);
+QImage Decode(const QByteArray& file, const TKindInfo& info, bool detectFormat) {
+    TMemoryImageReader reader(file, info.QtFormat, detectFormat);
     const auto read = [&] {
         QImage image = reader.read();
         if (info.Kind == pkIcon)
@@ -99,6 +100,13 @@ QImage Decode(const QByteArray& file, const TKindInfo& info) {
             best = next;
     }
     return Normalized(best);
+}
+
+QImage Decode(const QByteArray& file, const TKindInfo& info) {
+    // Detecting the format would first load every picture plug-in to ask it, which costs a program start as much as
+    // the rest of its window. Only a file that is not of the kind it was stored as takes that way.
+    QImage image = Decode(file, info, false);
+    return image.isNull() ? Decode(file, info, true) : image;
 }
 
 QByteArray Encode(const QImage& image, const char* format) {
