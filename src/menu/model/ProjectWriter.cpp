@@ -27,7 +27,7 @@ TZipWriter WriteDesignPart(const TXmlDocument& xml, TStreamIni& designSettings, 
     WriteSettings(design, designSettings);
 
     TZipWriter archive;
-    archive.AddBytes(MainMember, xml.Save());
+    archive.AddBytes(MainMember, xml.SaveInPieces());
     archive.AddBytes(PageObjectsMember, pageObjects);
     return archive;
 }

@@ -5,6 +5,8 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
+
 namespace {
 
 /// The library's defaults would drop blank-only texts and change the line breaks in texts and attributes.
@@ -18,10 +20,19 @@ struct TDepthCheck : pugi::xml_tree_walker {
     bool for_each(pugi::xml_node&) override { return depth() < TXmlDocument::MaxDepth; }
 };
 
-struct TByteWriter : pugi::xml_writer {
-    void write(const void* data, size_t size) override { Bytes.append(static_cast<const char*>(data), size); }
+/// Collects the text in pieces: growing one buffer to the size of a large project would copy it again and again.
+struct TPieceWriter : pugi::xml_writer {
+    void write(const void* data, size_t size) override {
+        if (Pieces.back().size() + qsizetype(size) > Pieces.back().capacity()) {
+            Pieces.emplace_back();
+            Pieces.back().reserve(std::max(PieceSize, qsizetype(size)));
+        }
+        Pieces.back().append(static_cast<const char*>(data), size);
+    }
 
-    QByteArray Bytes = Declaration;
+    static constexpr qsizetype PieceSize = 1 << 20;
+
+    QByteArrayList Pieces{QByteArray(Declaration)};
 };
 
 } // namespace
@@ -59,7 +70,12 @@ void TXmlDocument::Load(QByteArray text) {
 }
 
 QByteArray TXmlDocument::Save() const {
-    TByteWriter writer;
+    const QByteArrayList pieces = SaveInPieces();
+    return pieces.size() == 1 ? pieces.front() : pieces.join();
+}
+
+QByteArrayList TXmlDocument::SaveInPieces() const {
+    TPieceWriter writer;
     FContent->Tree.save(writer, "\t", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
-    return std::move(writer.Bytes);
+    return std::move(writer.Pieces);
 }

@@ -2,7 +2,7 @@
 
 #include "toolkit/xml/XmlNode.h"
 
-#include <QByteArray>
+#include <QByteArrayList>
 
 #include <memory>
 
@@ -24,6 +24,8 @@ public:
 
     /// UTF-8, with a declaration.
     QByteArray Save() const;
+    /// The same text in pieces, for a writer that takes them one after the other.
+    QByteArrayList SaveInPieces() const;
 
 private:
     struct TContent;

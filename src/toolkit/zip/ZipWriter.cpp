@@ -5,8 +5,8 @@
 #include "toolkit/text/Format.h"
 #include "toolkit/zip/ZipHandle.h"
 
-#include <QBuffer>
-
+#include <algorithm>
+#include <cstring>
 #include <deque>
 #include <exception>
 
@@ -91,21 +91,34 @@ private:
     }
 
     void Open() {
-        if (FMember.SourceFile.isEmpty()) {
-            auto buffer = std::make_unique<QBuffer>();
-            buffer->setData(FMember.Content);
-            buffer->open(QIODevice::ReadOnly);
-            FDevice = std::move(buffer);
-        } else {
+        FPiece = 0;
+        FOffset = 0;
+        if (!FMember.SourceFile.isEmpty())
             FDevice = OpenFileStream(FMember.SourceFile, QIODevice::ReadOnly);
-        }
         FRun.Progress.Member = FIndex;
         FRun.Progress.MemberDone = 0;
         FRun.Progress.MemberSize = FMember.Size;
     }
 
+    /// Copies from the pieces of the content, across their borders.
+    qint64 ReadContent(char* data, zip_uint64_t size) {
+        qint64 count = 0;
+        while (count < qint64(size) && FPiece < FMember.Content.size()) {
+            const QByteArray& piece = FMember.Content[FPiece];
+            const qint64 part = std::min(qint64(size) - count, piece.size() - FOffset);
+            std::memcpy(data + count, piece.constData() + FOffset, part);
+            count += part;
+            FOffset += part;
+            if (FOffset == piece.size()) {
+                ++FPiece;
+                FOffset = 0;
+            }
+        }
+        return count;
+    }
+
     zip_int64_t Read(char* data, zip_uint64_t size) {
-        const qint64 count = FDevice->read(data, size);
+        const qint64 count = FDevice ? FDevice->read(data, size) : ReadContent(data, size);
         if (count < 0) {
             throw EInOutError(
                 Format("Die Datei \"%s\" kann nicht gelesen werden: %s", FMember.SourceFile, FDevice->errorString()));
@@ -121,10 +134,19 @@ private:
     qsizetype FIndex;
     const TMember& FMember;
     std::unique_ptr<QIODevice> FDevice;
+    qsizetype FPiece = 0;
+    qint64 FOffset = 0;
 };
 
 void TZipWriter::AddBytes(const QString& name, const QByteArray& content) {
-    Add({.Name = name, .Content = content, .Size = content.size(), .Modified = QDateTime::currentDateTime()});
+    AddBytes(name, QByteArrayList{content});
+}
+
+void TZipWriter::AddBytes(const QString& name, const QByteArrayList& pieces) {
+    qint64 size = 0;
+    for (const QByteArray& piece : pieces)
+        size += piece.size();
+    Add({.Name = name, .Content = pieces, .Size = size, .Modified = QDateTime::currentDateTime()});
 }
 
 void TZipWriter::AddFile(const QString& name, const QString& sourceFile) {

@@ -2,6 +2,7 @@
 
 #include "toolkit/zip/ZipTypes.h"
 
+#include <QByteArrayList>
 #include <QDateTime>
 #include <QSet>
 
@@ -19,6 +20,8 @@ public:
     TZipProgressEvent OnProgress;
 
     void AddBytes(const QString& name, const QByteArray& content);
+    /// The same for content that comes in pieces, such as a large document's text, which is never joined.
+    void AddBytes(const QString& name, const QByteArrayList& pieces);
 
     /// Needed only for a folder that may be empty. `name` ends with a separator.
     void AddFolder(const QString& name) { Add({.Name = name}); }
@@ -33,7 +36,7 @@ public:
 private:
     struct TMember {
         QString Name;
-        QByteArray Content;
+        QByteArrayList Content;
         QString SourceFile;
         qint64 Size = 0;
         QDateTime Modified;

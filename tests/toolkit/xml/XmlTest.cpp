@@ -17,6 +17,20 @@ TEST(Xml, TextsAndAttributesSurviveSavingExactly) {
     }
 }
 
+TEST(Xml, LargeDocumentSavesInPiecesThatJoinToTheText) {
+    TXmlDocument written("Root");
+    const QString text(400'000, u'ä');
+    for (int i = 0; i < 4; ++i)
+        written.Root().Add("Item", i).SetText(text);
+    const QByteArrayList pieces = written.SaveInPieces();
+    EXPECT_GT(pieces.size(), 1);
+    EXPECT_TRUE(pieces.join() == written.Save());
+
+    TXmlDocument read;
+    read.Load(written.Save());
+    EXPECT_EQ(read.Root().ChildTexts("Item"), QStringList(4, text));
+}
+
 TEST(Xml, AnyTextCanNameAnElement) {
     for (const QString name : {"Größe", "1st", "a b<c>", "a_x0020_b", "_x0041 ", "x:y", "😀"}) {
         TXmlDocument xml;

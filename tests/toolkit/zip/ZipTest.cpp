@@ -64,6 +64,21 @@ TEST_F(Zip, SevenZipOpensWhatWeWrite) {
     }
 }
 
+TEST_F(Zip, ContentInPiecesComesOutWhole) {
+    const QByteArray text = LongText();
+    const QByteArrayList pieces{text.first(5), {}, text.sliced(5, 300'000), {}, text.sliced(300'005)};
+    for (const QString password : {"", "secret"}) {
+        TZipWriter writer;
+        writer.Password = password;
+        writer.AddBytes("long", pieces);
+        writer.AddBytes("none", QByteArrayList{});
+        writer.Write(Archive);
+        TZipReader reader(Archive, password);
+        EXPECT_TRUE(reader.Read("long") == text);
+        EXPECT_EQ(reader.Read("none"), "");
+    }
+}
+
 TEST_F(Zip, WeOpenWhatOthersWrite) {
     Work.Write("in/long.txt", LongText());
     Work.Write("in/empty");
