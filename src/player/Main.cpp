@@ -7,6 +7,10 @@
 #include "toolkit/ui/Application.h"
 #include "toolkit/ui/Icons.h"
 
+#include <QFontDatabase>
+
+#include <future>
+
 namespace {
 
 TLoadResult Play() {
@@ -33,6 +37,8 @@ TLoadResult Play() {
 
 int main(int argc, char** argv) {
     const TApplication application(argc, argv);
+    // The font database takes a while to fill; it does so while the menu is read.
+    const auto fonts = std::async(std::launch::async, [] { QFontDatabase::families(); });
     FixFormatSettings();
     QApplication::setApplicationName("Vantrelo Lumid Reader");
     QApplication::setWindowIcon(Icon("programs/player"));
