@@ -33,9 +33,9 @@ class TTableReporter : public benchmark::BenchmarkReporter {
 
 QtMessageHandler StandardHandler = nullptr;
 
-/// The offscreen platform warns about every window that sets a fixed size, which would break up the table.
+/// The offscreen platform warns about what windows ask of a desktop that it lacks, which would break up the table.
 void DropPlatformNoise(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (!message.contains("does not support propagateSizeHints"))
+    if (!message.startsWith("This plugin does not support"))
         StandardHandler(type, context, message);
 }
 
