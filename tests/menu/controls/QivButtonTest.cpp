@@ -248,6 +248,26 @@ TEST_F(QivButton, DisabledButtonShowsANewGlyphAndColour) {
     EXPECT_EQ(BoundsOf(Button, gray).size(), QSize(20, 20));
 }
 
+TEST_F(QivButton, DisabledFaceFollowsWhatChangedWhileEnabled) {
+    Button.SetGradientQuality(bqLow);
+    Button.SetColorDisabled(clSilver);
+    Button.SetEnabled(false);
+    EXPECT_EQ(PixelOf(Button, 10, 23), clSilver);
+
+    Button.SetEnabled(true);
+    Button.SetColorDisabled(clYellow);
+    Button.SetEnabled(false);
+    EXPECT_EQ(PixelOf(Button, 10, 23), clYellow);
+
+    Button.SetStyle(btsImage);
+    Button.SetImageDisabled(TPicture(FilledImage(Button.size(), Qt::green)));
+    EXPECT_EQ(PixelOf(Button, 10, 23), clLime);
+    Button.SetEnabled(true);
+    Button.SetImageDisabled(TPicture(FilledImage(Button.size(), Qt::blue)));
+    Button.SetEnabled(false);
+    EXPECT_EQ(PixelOf(Button, 10, 23), clBlue);
+}
+
 TEST_F(QivButton, AnimatesAGifGlyph) {
     Button.SetGlyph(TPicture::FromBytes(RedThenBlueGif()));
     for (const TColor color : {clRed, clBlue, clRed})
