@@ -31,6 +31,13 @@ TPicture ClipboardPicture() {
     return TPicture(image);
 }
 
+/// The first command of each kind inserts the plain object and says so; its variants speak through their captions.
+QString HintOf(const TObjectPreset& preset) {
+    const std::vector<TObjectPreset>& presets = ObjectPresets();
+    const auto first = std::ranges::find(presets, preset.Kind, &TObjectPreset::Kind);
+    return &*first == &preset ? Format("%0:s|Fügt ein neues %0:s-Objekt ein", preset.Caption) : QString();
+}
+
 } // namespace
 
 TControl* FindTreeObject(const TDesign& design) {
@@ -44,7 +51,7 @@ TObjectCreator::TObjectCreator(TEditorContext& context, TStretchHandle& handles,
     TActionList& actions = context.Actions;
     for (const TObjectPreset& preset : ObjectPresets())
         FActions += actions.Add({preset.ActionName, preset.Caption, [this, &preset] { InsertPreset(preset); },
-                                 preset.Icon ? preset.Icon : KindInfo(preset.Kind).Icon});
+                                 preset.Icon ? preset.Icon : KindInfo(preset.Kind).Icon, nullptr, HintOf(preset)});
     FActions += actions.Add({"acInsertFileText", "Textdateien einfügen...", [this] { InsertTextFiles(); },
                              KindInfo(jkMemo).Icon, nullptr,
                              "Fügt Text-Objekte ein und füllt diese mit den ausgewählten Textdateien"});

@@ -140,3 +140,11 @@ TEST_F(DesignerCommands, DuplicateServesTheDesignOrTheContentTreeWhicheverHasThe
     EXPECT_EQ(clones.count(), 1);
     EXPECT_THAT(Project.Design.Objects(), SizeIs(2));
 }
+
+TEST_F(DesignerCommands, EachPlainInsertCommandSaysWhatItInserts) {
+    EXPECT_EQ(Context.Actions["acNewPnl"]->toolTip(), "Tafel");
+    EXPECT_EQ(Context.Actions["acNewPnl"]->statusTip(), "Fügt ein neues Tafel-Objekt ein");
+    EXPECT_EQ(Context.Actions["acNewMemo"]->text(), "Langtext");
+    EXPECT_EQ(Context.Actions["acNewTree"]->statusTip(), "Fügt ein neues Baum-Objekt ein");
+    EXPECT_EQ(Context.Actions["acNewBtnFlat"]->statusTip(), "Flacher Schalter");
+}
