@@ -234,7 +234,9 @@ TEST_F(PropRows, IntRefusesWhatIsOutOfRangeAndSpinsToTheLimit) {
         Enter(row, text);
     Press(Qt::Key_Up);
     row.Editor()->findChild<QToolButton*>("btnUp")->click();
-    EXPECT_THAT(Reports(), ElementsAre("98", "99", "99"));
+    EXPECT_THAT(Reports(), ElementsAre("98", "99"));
+    Press(Qt::Key_Down);
+    EXPECT_THAT(Reports(), ElementsAre("98"));
 
     row.SetMax(50);
     EXPECT_EQ(row.Value(), 50);
