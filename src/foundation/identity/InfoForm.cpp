@@ -19,6 +19,9 @@
 namespace {
 
 constexpr int SideMargin = 32;
+constexpr int LineSpacing = 9;
+/// Sets the comment apart from the copyright line above it.
+constexpr int CommentSpacing = 16;
 constexpr int MinHeaderWidth = 380;
 constexpr int MaxNameWidth = 251;
 constexpr int NamePointSize = 18;
@@ -67,15 +70,18 @@ QFrame* Rule() {
 
 TInfoForm::TInfoForm(const TRegMasterDlg& identity, QWidget* parent) : QDialog(parent), FIdentity(identity) {
     setWindowTitle(identity.Caption.isEmpty() ? "Info über..." : identity.Caption);
+    QLabel* copyright = TextLabel("lCopyright", identity.CopyrightText());
     QLabel* comment = TextLabel("lComment", identity.CommentText());
     comment->setWordWrap(true);
+    if (!copyright->text().isEmpty())
+        comment->setContentsMargins(0, CommentSpacing - LineSpacing, 0, 0);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
     auto* body = new QVBoxLayout;
     body->setContentsMargins(SideMargin, 16, SideMargin, 13);
-    body->setSpacing(9);
-    body->addWidget(TextLabel("lCopyright", identity.CopyrightText()));
+    body->setSpacing(LineSpacing);
+    body->addWidget(copyright);
     body->addWidget(comment);
     body->addWidget(Rule());
     body->addLayout(CreateContact());
