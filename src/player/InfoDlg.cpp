@@ -8,6 +8,7 @@ TInfoDlg::TInfoDlg() {
     Version = BuildSettings::Version;
     ProgID = "SPL";
     VendorID = "Vantrelo";
+    CopyrightYearAuto = true;
     TRegMasterDlg::Loaded();
 }
 

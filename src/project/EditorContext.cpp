@@ -9,6 +9,7 @@ TEditorIdentity::TEditorIdentity() {
     ProductName = "Lumid";
     ProgID = "JIX";
     Version = BuildSettings::Version;
+    CopyrightYearAuto = true;
     Loaded();
 }
 

@@ -11,6 +11,7 @@ public:
         Version = "1.0";
         ProgID = "TRA";
         VendorID = "Vantrelo";
+        CopyrightYearAuto = true;
         TRegMasterDlg::Loaded();
     }
 
