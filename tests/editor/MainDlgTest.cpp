@@ -8,6 +8,7 @@
 #include "support/Locations.h"
 #include "support/Test.h"
 #include "support/Widgets.h"
+#include "toolkit/components/Properties.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -38,6 +39,12 @@ struct TEditor {
         const bool enabled = Context.Actions[name]->isEnabled();
         Context.Actions[name]->trigger();
         return enabled;
+    }
+
+    /// A key stroke on the window, once the commands have been brought up to date as between two real ones.
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) const {
+        emit QAbstractEventDispatcher::instance()->aboutToBlock();
+        QTest::keyClick(Window.windowHandle(), key, modifiers);
     }
 
     TEditorContext Context;
@@ -141,6 +148,40 @@ TEST_F(Editor, EditCommandsFollowTheFocus) {
     EXPECT_TRUE(editor.Run("acPaste"));
     ASSERT_THAT(editor.Project.Design.Objects(), SizeIs(3));
     EXPECT_EQ(editor.Project.Design.Objects().last()->size(), picture.size());
+}
+
+TEST_F(Editor, TheDesignersClipboardAndUndoAnswerTheirKeys) {
+    const TEditor editor({File});
+    editor.Run("acShowDesigner");
+    editor.Run("acNewBtn");
+    auto& handles = *editor.Window.findChild<TStretchHandle*>();
+    handles.SetBoundsChildren({30, 20, 75, 25});
+    const auto objects = [&] {
+        QStringList found;
+        for (const TControl* object : editor.Project.Design.Objects()) {
+            const QRect frame = object->geometry();
+            found += QString("%1 %2 %3,%4 %5x%6")
+                         .arg(object->Name(), GetPropertyAs<QString>(*object, "Caption"))
+                         .arg(frame.x())
+                         .arg(frame.y())
+                         .arg(frame.width())
+                         .arg(frame.height());
+        }
+        return found;
+    };
+
+    editor.Press(Qt::Key_C);
+    editor.Press(Qt::Key_V);
+    EXPECT_THAT(objects(), ElementsAre("JixO_Schalter1 Schalter1 30,20 75x25", "JixO_Schalter2 Schalter1 38,28 75x25"));
+    EXPECT_EQ(handles.SelectedCtrl(), editor.Project.Design.Objects().last());
+    editor.Press(Qt::Key_X);
+    EXPECT_THAT(objects(), ElementsAre("JixO_Schalter1 Schalter1 30,20 75x25"));
+    editor.Press(Qt::Key_Z);
+    EXPECT_THAT(objects(), ElementsAre("JixO_Schalter1 Schalter1 30,20 75x25", "JixO_Schalter2 Schalter1 38,28 75x25"));
+    EXPECT_EQ(handles.Frame(), QRect(38, 28, 75, 25));
+    editor.Press(Qt::Key_V);
+    EXPECT_THAT(objects(), ElementsAre("JixO_Schalter1 Schalter1 30,20 75x25", "JixO_Schalter2 Schalter1 38,28 75x25",
+                                       "JixO_Schalter3 Schalter1 38,28 75x25"));
 }
 
 TEST_F(Editor, AMenuOpenedFromTheKeyboardServesWhatHadTheFocus) {
