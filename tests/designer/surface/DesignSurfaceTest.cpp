@@ -1,7 +1,9 @@
 #include "designer/surface/ObjectPresets.h"
 #include "designer/surface/SurfaceFixture.h"
+#include "foundation/text/Params.h"
 #include "menu/controls/QivTabSheetProp.h"
 #include "menu/objects/JixPageControl.h"
+#include "player/MainDlg.h"
 #include "support/Pictures.h"
 #include "support/ScriptedFiles.h"
 #include "toolkit/components/Properties.h"
@@ -10,6 +12,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QScopedValueRollback>
 #include <QTreeWidget>
 
 namespace {
@@ -30,6 +33,18 @@ protected:
     void ClickListed(const QString& name) const {
         const QRect row = View().visualItemRect(View().topLevelItem(int(Listed().indexOf(name))));
         QTest::mouseClick(View().viewport(), Qt::LeftButton, {}, row.center());
+    }
+
+    QRect OnPage(const TControl& object) const { return {object.mapTo(&Page(), QPoint()), object.size()}; }
+
+    /// The object whose outermost pixels hold the point.
+    const TControl* EdgeAt(QPoint point) const {
+        for (const TControl* object : Project.Design.Objects()) {
+            const QRect bounds = OnPage(*object);
+            if (bounds.contains(point) && !bounds.adjusted(1, 1, -1, -1).contains(point))
+                return object;
+        }
+        return nullptr;
     }
 };
 
@@ -59,6 +74,68 @@ TEST_F(DesignSurface, EveryPresetSurvivesSavingAndIsDesignedAgainAfterOpening) {
     EXPECT_FALSE(TakeChanged());
     EXPECT_EQ(GetPropertyAs<TCursor>(*Find("Text2"), "JixInfo.JixCursor"), crHandPoint);
     EXPECT_EQ(GetPropertyAs<QString>(*Find("Schalter5"), "Caption"), "Schalter5");
+}
+
+TEST_F(DesignSurface, AMenuOfEveryKindLooksInThePlayerAsDesignedButForTheDesignFrames) {
+    const struct {
+        const char* Action;
+        QRect Bounds;
+        const char* Container = nullptr;
+    } objects[] = {
+        {"acNewLabel", {8, 8, 0, 0}},
+        {"acNewLabelURL", {80, 8, 0, 0}},
+        {"acNewBtn", {8, 30, 75, 25}},
+        {"acNewBtnStd", {91, 30, 75, 25}},
+        {"acNewBtnFlat", {174, 30, 75, 25}},
+        {"acNewBtnHover", {257, 30, 75, 25}},
+        {"acNewBtnImg", {340, 30, 75, 25}},
+        {"acNewImg", {425, 30, 30, 30}},
+        {"acNewPnl", {8, 64, 180, 40}},
+        {"acNewBtnStd", {100, 8, 70, 25}, "Tafel1"},
+        {"acNewWeb", {196, 64, 180, 40}},
+        {"acNewCbx", {384, 70, 145, 21}},
+        {"acNewMemo", {8, 112, 150, 100}},
+        {"acNewLst", {166, 112, 80, 80}},
+        {"acNewImg", {8, 8, 30, 30}, "Liste1"},
+        {"acNewPages", {254, 112, 180, 180}},
+        {"acNewLabel", {10, 10, 0, 0}, "Seiten1"},
+        {"acNewTree", {442, 112, 100, 200}},
+    };
+    for (const auto& object : objects)
+        Insert(object.Action, object.Bounds, object.Container ? Find(object.Container) : nullptr);
+    for (const char* borderless : {"Langtext1", "Liste1", "Baum1"})
+        SetProperty(*Find(borderless), "BorderStyle", "bsNone");
+    Handles.Detach();
+    // Entries are the player's to show.
+    Project.Tree.Clear();
+    SaveProject(Project, Dir / "Menü.jix", Context.IniName());
+    const QImage designed = Page().grab().toImage();
+
+    const QScopedValueRollback noArguments(Params(), {});
+    TMainDlg player({.MenuDir = Dir.Path() + u'/'});
+    ASSERT_EQ(player.LoadFile(Dir / "Menü.jix"), lrReady);
+    player.ShowMenu();
+    const QImage played = player.findChild<QWidget*>(MainPanelName)->grab().toImage();
+    ASSERT_EQ(played.size(), designed.size());
+
+    // Black dashes on an object's edge outline, in the designer only, what may be invisible; a browser is only placed.
+    const QRect browser = OnPage(*Find("Webbrowser1")) - QMargins(2, 2, 2, 2);
+    QSet<QString> outlined;
+    QRect elsewhere;
+    for (int y = 0; y < designed.height(); ++y) {
+        for (int x = 0; x < designed.width(); ++x) {
+            if (designed.pixel(x, y) == played.pixel(x, y) || browser.contains(x, y))
+                continue;
+            const TControl* edge = designed.pixelColor(x, y) == Qt::black ? EdgeAt({x, y}) : nullptr;
+            if (edge)
+                outlined += StripObjectNamePrefix(edge->Name());
+            else
+                elsewhere |= QRect(x, y, 1, 1);
+        }
+    }
+    EXPECT_EQ(elsewhere, QRect());
+    EXPECT_THAT(outlined, testing::UnorderedElementsAre("Schalter4", "Schalter5", "Bild1", "Langtext1", "Liste1",
+                                                        "Bild2", "Baum1"));
 }
 
 TEST_F(DesignSurface, NewObjectsTakeTheLowestFreeNameAndGoWhereTheSelectionIs) {

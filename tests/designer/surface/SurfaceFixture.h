@@ -34,13 +34,15 @@ protected:
         return FindComponent<T>(Project.Design.pEdWindow(), MakeObjectName(niceName));
     }
 
-    /// Inserts by the action, into `container` or else onto the page.
+    /// Inserts by the action, into `container` or else onto the page. An empty size keeps the object's own.
     template <typename T = TControl>
-    T& Insert(const QString& action, const QRect& bounds, TControl* container = nullptr) {
+    T& Insert(const QString& action, QRect bounds, TControl* container = nullptr) {
         Handles.AttachWithoutMouse(container);
         if (!container)
             Handles.Detach();
         Run(action);
+        if (bounds.isEmpty())
+            bounds.setSize(Handles.SelectedCtrl()->size());
         Handles.SetBoundsChildren(bounds);
         return dynamic_cast<T&>(*Handles.SelectedCtrl());
     }
