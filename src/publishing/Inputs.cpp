@@ -19,6 +19,16 @@ void PickFolder(QLineEdit& field) {
         field.setText(dialog.FileName);
 }
 
+QWidget* WithButton(QWidget* field, const std::function<void()>& pick, const QString& hint, const QString& icon) {
+    QToolButton* button = CreateIconButton(field->objectName() + "Pick", hint, icon);
+    QObject::connect(button, &QToolButton::clicked, button, pick);
+    auto* both = new QWidget;
+    both->setLayout(Row({field, button}));
+    both->layout()->setContentsMargins({});
+    both->setFocusProxy(field);
+    return both;
+}
+
 } // namespace
 
 QLineEdit* PasswordEdit(const QString& name) {
@@ -28,21 +38,18 @@ QLineEdit* PasswordEdit(const QString& name) {
 }
 
 QWidget* WithPicker(QWidget* field, const std::function<void()>& pick) {
-    QToolButton* button = CreateIconButton(field->objectName() + "Pick", "Auswählen...", "document-open");
-    QObject::connect(button, &QToolButton::clicked, button, pick);
-    auto* both = new QWidget;
-    both->setLayout(Row({field, button}));
-    both->layout()->setContentsMargins({});
-    both->setFocusProxy(field);
-    return both;
+    return WithButton(field, pick, "Auswählen...", "document-open");
 }
 
+// A folder button looks unlike a file button beside it.
 QWidget* WithFolderPicker(QLineEdit* field) {
-    return WithPicker(field, [field] { PickFolder(*field); });
+    return WithButton(
+        field, [field] { PickFolder(*field); }, "Ordner auswählen", "document-open-folder");
 }
 
 QWidget* WithFolderPicker(QComboBox* field) {
-    return WithPicker(field, [field] { PickFolder(*field->lineEdit()); });
+    return WithButton(
+        field, [field] { PickFolder(*field->lineEdit()); }, "Ordner auswählen", "document-open-folder");
 }
 
 QLayout* LabelledFields(std::initializer_list<std::pair<QString, QWidget*>> rows) {
