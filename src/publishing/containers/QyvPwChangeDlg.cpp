@@ -24,8 +24,8 @@ TQyvPwChangeDlg::TQyvPwChangeDlg(QString iniName, QWidget* parent)
     setWindowTitle("QYV-Passwort ändern");
     QPushButton* change = Button(
         "btnChange", "Passwort ändern", [this] { ChangePasswords(); }, "dialog-password");
-    setLayout(Column({Note("Das Passwort aller QYV-Dateien im Quellordner wird geändert. Legen Sie vorher eine "
-                           "Sicherungskopie dieser Dateien an, für den Fall, dass die Änderung fehlschlägt."),
+    setLayout(Column({InfoPanel("Das Passwort aller QYV-Dateien im Quellordner wird geändert. Legen Sie vorher eine "
+                                "Sicherungskopie dieser Dateien an, für den Fall, dass die Änderung fehlschlägt."),
                       LabelledFields({{DirCaption, WithFolderPicker(FDir)},
                                       {TempDirCaption, WithFolderPicker(FTempDir)},
                                       {"Altes Passwort", FOldPassword},
