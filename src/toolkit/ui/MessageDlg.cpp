@@ -3,6 +3,7 @@
 #include "toolkit/text/Text.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -34,6 +35,9 @@ std::array<QString, GermanCaptions.size()> TranslatedCaptions;
 std::array<QString, TypeLooks.size()> TranslatedTitles;
 TMessageHandler Handler;
 
+/// Room for the window frame's icon and buttons beside the title.
+constexpr int TitleFrameWidth = 160;
+
 QString FirstFilled(const QString& text, const QString& fallback) {
     return text.isEmpty() ? fallback : text;
 }
@@ -51,6 +55,7 @@ protected:
 private:
     QHash<QAbstractButton*, TModalResult> FResults;
     QPoint FPosition;
+    QSpacerItem* FTitleRoom = nullptr;
 };
 
 TMessageBox::TMessageBox(const TMessage& message)
@@ -84,6 +89,13 @@ TMessageBox::TMessageBox(const TMessage& message)
 }
 
 void TMessageBox::showEvent(QShowEvent* event) {
+    // The box sizes itself to its text, so a short one would cut its title off.
+    if (auto* grid = qobject_cast<QGridLayout*>(layout()); grid && !FTitleRoom) {
+        QFont titleFont = font();
+        titleFont.setBold(true);
+        FTitleRoom = new QSpacerItem(QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + TitleFrameWidth, 0);
+        grid->addItem(FTitleRoom, grid->rowCount(), 0, 1, grid->columnCount());
+    }
     QMessageBox::showEvent(event);
     if (FPosition.x() >= 0 || FPosition.y() >= 0)
         move(FPosition.x() >= 0 ? FPosition.x() : x(), FPosition.y() >= 0 ? FPosition.y() : y());
