@@ -6,6 +6,7 @@ TJixLabel::TJixLabel(QWidget* parent) : TJixObject(*this, jkLabel) {
     SetShowAccelChar(false);
     SetHover(false);
     SetCursor(crDefault);
+    SetTransparent(false);
 
     TFont black;
     black.Color = clBlack;

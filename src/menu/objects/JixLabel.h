@@ -3,7 +3,7 @@
 #include "menu/controls/QivLabel.h"
 #include "menu/objects/JixObject.h"
 
-/// The text of a menu. Unlike its base it starts as ordinary black text and not as a link.
+/// The text of a menu. Unlike its base it starts as ordinary black text on its own colour, and not as a link.
 class TJixLabel : public TQivLabel, public TJixObject {
     Q_OBJECT
     Q_PROPERTY(TJixInfo JixInfo READ JixInfo WRITE SetJixInfo)

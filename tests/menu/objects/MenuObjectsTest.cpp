@@ -362,4 +362,5 @@ TEST(JixLabel, StartsAsPlainBlackTextWhateverItsParent) {
     EXPECT_EQ(label.Font().Name, "Tahoma");
     EXPECT_EQ(label.Font().Color, clBlack);
     EXPECT_EQ(label.Font().Style, TFontStyles());
+    EXPECT_FALSE(label.Transparent());
 }
