@@ -20,6 +20,15 @@ void TJixButton::Paint(QPainter& painter) {
         DrawDashedFrame(painter, size());
 }
 
+void TJixButton::DesigningChanged() {
+    SetAcceleratorEnabled(!IsDesigning());
+    // The hooks that would clear these are off while designing.
+    if (IsDesigning()) {
+        for (const TdxDrawFlag flag : {dsHotLight, dsFocused, dsSelected})
+            SetDrawFlag(flag, false);
+    }
+}
+
 void TJixButton::HookFocusedChanged() {
     if (!IsDesigning())
         TQivButton::HookFocusedChanged();

@@ -25,7 +25,7 @@ signals:
     void OnDesignMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
 
 protected:
-    void DesigningChanged() override { SetAcceleratorEnabled(!IsDesigning()); }
+    void DesigningChanged() override;
     void Paint(QPainter& painter) override;
     void HookFocusedChanged() override;
     void HookMouseEnter() override;

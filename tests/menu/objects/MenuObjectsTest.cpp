@@ -250,6 +250,19 @@ TEST(DesignedObjects, LeaveTheirAcceleratorsToTheEditor) {
     }
 }
 
+TEST(DesignedObjects, ButtonForgetsMouseAndFocusWhenDesigningBegins) {
+    QWidget window;
+    TJixButton button(&window);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::mousePress(&button, Qt::LeftButton);
+    EXPECT_EQ(button.Look(), lookDown);
+    button.SetDesigning(true);
+    EXPECT_EQ(button.DrawState(), dsDefault);
+    EXPECT_EQ(button.Look(), lookUp);
+    QTest::mouseRelease(&button, Qt::LeftButton);
+}
+
 TEST_F(MenuObjects, AreFramedWhileDesigningWhereTheyHaveNoBorder) {
     Find<TJixScrollBox>("List").SetBorderStyle(bsNone);
     Show();
