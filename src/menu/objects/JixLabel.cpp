@@ -16,6 +16,12 @@ TJixLabel::TJixLabel(QWidget* parent) : TJixObject(*this, jkLabel) {
     SetParent(parent);
 }
 
+void TJixLabel::DesigningChanged() {
+    // The leave that would show the normal font is ignored while designing.
+    if (IsDesigning())
+        TQivLabel::DoMouseLeave();
+}
+
 void TJixLabel::DoMouseEnter() {
     if (!IsDesigning())
         TQivLabel::DoMouseEnter();

@@ -15,6 +15,7 @@ public:
 
 protected:
     bool CanHaveCopyMenu() const override { return !IsDesigning(); }
+    void DesigningChanged() override;
     void DoMouseEnter() override;
     void DoMouseLeave() override;
 };

@@ -250,7 +250,7 @@ TEST(DesignedObjects, LeaveTheirAcceleratorsToTheEditor) {
     }
 }
 
-TEST(DesignedObjects, ButtonForgetsMouseAndFocusWhenDesigningBegins) {
+TEST(DesignedObjects, ForgetTheMouseAndTheFocusWhenDesigningBegins) {
     QWidget window;
     TJixButton button(&window);
     window.show();
@@ -261,6 +261,15 @@ TEST(DesignedObjects, ButtonForgetsMouseAndFocusWhenDesigningBegins) {
     EXPECT_EQ(button.DrawState(), dsDefault);
     EXPECT_EQ(button.Look(), lookUp);
     QTest::mouseRelease(&button, Qt::LeftButton);
+
+    TJixLabel label(&window);
+    label.SetHover(true);
+    label.SetFontHover(TFont("Tahoma", 9, clRed));
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), label.mapToGlobal(QPointF(1, 1)));
+    QApplication::sendEvent(&label, &enter);
+    EXPECT_EQ(label.Font().Color, clRed);
+    label.SetDesigning(true);
+    EXPECT_EQ(label.Font(), label.FontNormal());
 }
 
 TEST_F(MenuObjects, AreFramedWhileDesigningWhereTheyHaveNoBorder) {
