@@ -124,6 +124,7 @@ TEST_F(DesktopServices, TheSystemMenuHoldsTheEntryAndTheWindowCommands) {
     };
     choose("alt+space", "i");
     EXPECT_EQ(NextReport(Probe), "info");
-    choose("alt+shift+space", "s");
+    // The window commands speak the system's language; above the entry comes the one that closes.
+    choose("alt+shift+space", "Up Up Return");
     EXPECT_EQ(Desktop.WaitForExit(Probe), 0);
 }
