@@ -14,6 +14,7 @@
 #include <QInputDialog>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <array>
 #include <map>
 
@@ -21,6 +22,8 @@ namespace {
 
 /// In the order of the file types that the save dialog offers.
 constexpr std::array SaveFormats = {wsfComplete, wsfSingleFile, wsfHtmlOnly};
+
+constexpr int TermBoxWidth = 320;
 
 QString FileNameForTitle(QString title) {
     static const QRegularExpression forbidden(R"([\\/:*?"<>|.\s]+)");
@@ -64,7 +67,12 @@ void CreateDesktopShortcut(TJixWebBrowser& browser) {
 
 QString AskForTerm(const TJixWebBrowser& browser) {
     const TTranslator& tl = browser.TL();
-    return QInputDialog::getText(browser.window(), tl.Value("WebMarkerCaption"), tl.Value("WebMarkerSearchTerm"));
+    QInputDialog dialog(browser.window());
+    dialog.setWindowTitle(tl.Value("WebMarkerCaption"));
+    dialog.setLabelText(tl.Value("WebMarkerSearchTerm"));
+    // Qt makes it only as wide as its buttons, which leaves little room for a phrase.
+    dialog.resize(std::max(TermBoxWidth, dialog.sizeHint().width()), dialog.sizeHint().height());
+    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
 void MarkText(TJixWebBrowser& browser, const QString& text) {
