@@ -11,10 +11,29 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace {
 
 constexpr int InputWidth = 280;
+constexpr int CornerMargin = 16;
+
+/// The page shows a hit in its middle, where a dialog in the middle of the browser would hide it.
+void PlaceInCorner(QWidget& dialog, const QWidget& browser) {
+    dialog.adjustSize();
+    const QRect area(browser.mapToGlobal(QPoint(0, 0)), browser.size());
+    QPoint corner = area.bottomRight() - QPoint(dialog.width(), dialog.height()) - QPoint(CornerMargin, CornerMargin);
+    if (const QScreen* screen = browser.screen()) {
+        const QRect available = screen->availableGeometry();
+        corner.setX(
+            std::clamp(corner.x(), available.left(), std::max(available.left(), available.right() - dialog.width())));
+        corner.setY(
+            std::clamp(corner.y(), available.top(), std::max(available.top(), available.bottom() - dialog.height())));
+    }
+    dialog.move(corner);
+}
 
 } // namespace
 
@@ -74,8 +93,10 @@ void ShowFindDialog(TJixWebBrowser& browser) {
     if (!browser.View())
         return;
     auto* dialog = browser.findChild<TWebFindDlg*>();
-    if (!dialog)
+    if (!dialog) {
         dialog = new TWebFindDlg(browser);
+        PlaceInCorner(*dialog, browser);
+    }
     dialog->show();
     dialog->activateWindow();
 }
