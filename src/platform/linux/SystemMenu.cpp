@@ -29,9 +29,8 @@ QString Caption(const TWindowCommand& command) {
         return command.German;
     // Without a file of that language the translations stay empty.
     static QTranslator translations;
-    static const bool loaded =
+    [[maybe_unused]] static const bool loaded =
         translations.load(system, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    (void)loaded;
     const QString translated = translations.translate("QMdiSubWindow", command.English);
     return translated.isEmpty() ? command.English : translated;
 }
