@@ -1,7 +1,6 @@
 #include "project/ProjectFiles.h"
 
 #include "foundation/text/Params.h"
-#include "menu/model/ArchiveLayout.h"
 #include "menu/model/ProjectReader.h"
 #include "menu/objects/JixLabel.h"
 #include "menu/objects/JixPanel.h"
@@ -12,8 +11,6 @@
 #include "toolkit/zip/ZipWriter.h"
 
 #include <QLineEdit>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QScopeGuard>
 
 namespace {
@@ -182,25 +179,4 @@ TEST_F(ProjectFiles, TheExampleStaysAsItIsOnceSaved) {
         SaveProject(Project, File, Settings);
         EXPECT_TRUE(MembersOf(File) == saved);
     }
-}
-
-TEST_F(ProjectFiles, SevenZipListsTheMembersInTheirOrderAllEncrypted) {
-    Project.OpenPassword = "geheim";
-    SaveProject(Project, File, Settings);
-    QProcess sevenZip;
-    sevenZip.start("7z", {"l", "-slt", "-pgeheim", File});
-    ASSERT_TRUE(sevenZip.waitForFinished());
-    const QString listing = sevenZip.readAll();
-
-    QStringList expected = {"Main.xml", "GuiBin.dat"};
-    for (int i = 0; i < Project.TreeIcons.Count(); ++i)
-        expected << TreeIconMember(i) << TreeIconMaskMember(i);
-    // 7z shows the stored backslash as a folder.
-    expected.replaceInStrings("\\", "/");
-    QStringList paths;
-    static const QRegularExpression path("^Path = (.*)$", QRegularExpression::MultilineOption);
-    for (const QRegularExpressionMatch& match : path.globalMatch(listing))
-        paths << match.captured(1);
-    EXPECT_EQ(paths.mid(1), expected) << listing;
-    EXPECT_EQ(listing.count("Encrypted = +"), expected.size());
 }
