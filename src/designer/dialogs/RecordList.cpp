@@ -18,7 +18,9 @@ QTreeWidget* NewListView(const QString& name, const QStringList& columns) {
     view->setRootIsDecorated(false);
     view->setAllColumnsShowFocus(true);
     view->header()->setSectionsMovable(false);
-    view->header()->setSectionResizeMode(QHeaderView::Stretch);
+    // Shared out evenly, the columns would cut off a long caption beside empty ones.
+    view->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    view->header()->setStretchLastSection(true);
     return view;
 }
 

@@ -8,7 +8,7 @@ class QFormLayout;
 class QLineEdit;
 class QPushButton;
 
-/// A flat list whose columns share its width.
+/// A flat list whose columns fit their texts; the last one takes the rest of its width.
 QTreeWidget* NewListView(const QString& name, const QStringList& columns);
 
 /// An ordered list of records above the fields of the selected one, with the buttons that add, post, cancel, delete
