@@ -7,16 +7,11 @@
 #include "toolkit/io/Files.h"
 
 #include <QFileDialog>
-#include <QListView>
-
-#include <algorithm>
 
 namespace {
 
 constexpr QSize DialogSize(860, 500);
 constexpr int PlacesWidth = 140;
-/// Keeps the longest place name clear of the frame.
-constexpr int PlacesPadding = 8;
 
 } // namespace
 
@@ -58,10 +53,7 @@ void TFavOpenDialog::AddPlaces(QFileDialog& dialog) const {
             places.append(QUrl::fromLocalFile(ResolvePath(folder)));
     }
     dialog.setSidebarUrls(places);
-    // Our folders have longer names than the usual places, and a cut-off name would be all that tells them apart.
-    auto* sidebar = dialog.findChild<QListView*>("sidebar");
-    const int fitting = sidebar->sizeHintForColumn(0) + 2 * sidebar->frameWidth() + PlacesPadding;
-    sidebar->setMinimumWidth(std::max(PlacesWidth, fitting));
+    dialog.findChild<QWidget*>("sidebar")->setMinimumWidth(PlacesWidth);
     // Qt would remember our places for every program of the user.
     connect(&dialog, &QDialog::finished, &dialog, [&dialog, usual] { dialog.setSidebarUrls(usual); });
 }

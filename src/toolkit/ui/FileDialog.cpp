@@ -7,7 +7,9 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QListView>
 #include <QRegularExpression>
+#include <QSplitter>
 #include <QTreeView>
 
 #include <algorithm>
@@ -30,6 +32,21 @@ void FitDetailColumns(QFileDialog& dialog) {
         for (int column = 1; column < details->header()->count(); ++column)
             details->resizeColumnToContents(column);
     });
+}
+
+/// Keeps the longest place name clear of the frame.
+constexpr int PlacesPadding = 8;
+
+/// The places take the width of their longest name. Qt would keep the width of the dialog before, whatever its places,
+/// and so cut off the names of the folders that a dialog adds, or squeeze the columns of the files.
+void FitPlaces(QFileDialog& dialog) {
+    auto* places = dialog.findChild<QListView*>("sidebar");
+    auto* splitter = dialog.findChild<QSplitter*>("splitter");
+    if (!places || !splitter || splitter->count() != 2)
+        return;
+    const int width =
+        std::max(places->minimumWidth(), places->sizeHintForColumn(0) + 2 * places->frameWidth() + PlacesPadding);
+    splitter->setSizes({width, std::max(0, dialog.width() - width)});
 }
 
 struct TFileType {
@@ -97,6 +114,7 @@ bool TOpenDialog::Ask() {
     dialog.resize(DefaultSize);
     Prepare(dialog);
     FitDetailColumns(dialog);
+    FitPlaces(dialog);
     CopyOpenDialogToFileDialog(*this, dialog);
     if (dialog.exec() != QDialog::Accepted)
         return false;
