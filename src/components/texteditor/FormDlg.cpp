@@ -1,26 +1,13 @@
 #include "components/texteditor/FormDlg.h"
 
 #include "foundation/widgets/DialogButtons.h"
+#include "toolkit/ui/TitleWidth.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QSpinBox>
 
 #include <algorithm>
-
-namespace {
-
-/// What the window manager puts beside the title: the icon and the buttons.
-constexpr int TitleBarRoom = 120;
-
-/// The window manager would cut the title of a narrow dialog short.
-int WidthForTitle(const QWidget& dialog) {
-    QFont title = dialog.font();
-    title.setBold(true);
-    return QFontMetrics(title).horizontalAdvance(dialog.windowTitle()) + TitleBarRoom;
-}
-
-} // namespace
 
 TFormDlg::TFormDlg(const QString& title, QWidget* parent) : QDialog(parent), FRows(new QFormLayout) {
     setWindowTitle(title);
@@ -31,7 +18,7 @@ TFormDlg::TFormDlg(const QString& title, QWidget* parent) : QDialog(parent), FRo
 bool TFormDlg::Execute() {
     // Added only now, so that they come last in the tab order.
     layout()->addWidget(CreateOkCancel(*this));
-    setMinimumWidth(std::max(minimumSizeHint().width(), WidthForTitle(*this)));
+    setMinimumWidth(std::max(minimumSizeHint().width(), TitleWidth(*this)));
     FRows->itemAt(0, QFormLayout::FieldRole)->widget()->setFocus(Qt::TabFocusReason); // This selects its text.
     return exec() == Accepted;
 }

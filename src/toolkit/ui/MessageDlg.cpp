@@ -1,6 +1,7 @@
 #include "toolkit/ui/MessageDlg.h"
 
 #include "toolkit/text/Text.h"
+#include "toolkit/ui/TitleWidth.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -34,9 +35,6 @@ constexpr std::array<TTypeLook, 5> TypeLooks = {{
 std::array<QString, GermanCaptions.size()> TranslatedCaptions;
 std::array<QString, TypeLooks.size()> TranslatedTitles;
 TMessageHandler Handler;
-
-/// Room for the window frame's icon and buttons beside the title.
-constexpr int TitleFrameWidth = 160;
 
 QString FirstFilled(const QString& text, const QString& fallback) {
     return text.isEmpty() ? fallback : text;
@@ -91,9 +89,7 @@ TMessageBox::TMessageBox(const TMessage& message)
 void TMessageBox::showEvent(QShowEvent* event) {
     // The box sizes itself to its text, so a short one would cut its title off.
     if (auto* grid = qobject_cast<QGridLayout*>(layout()); grid && !FTitleRoom) {
-        QFont titleFont = font();
-        titleFont.setBold(true);
-        FTitleRoom = new QSpacerItem(QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + TitleFrameWidth, 0);
+        FTitleRoom = new QSpacerItem(TitleWidth(*this), 0);
         grid->addItem(FTitleRoom, grid->rowCount(), 0, 1, grid->columnCount());
     }
     QMessageBox::showEvent(event);
