@@ -104,9 +104,7 @@ void TPropInt::Step(int delta) {
     const qint64 next = qint64(TypedValue()) + delta;
     const bool hasRange = FUseMinMax || FMin < FMax;
     const bool fits = hasRange ? IsInRange(next, FMin, FMax) : IsInRange(next, TSpinLimits::min(), TSpinLimits::max());
-    const int old = FValue;
     SetValue(fits ? int(next) : TypedValue());
-    // At a limit the arrows change nothing, and nothing is to be applied to the selected objects.
-    if (FValue != old)
-        ChangedByUser();
+    // Also at a limit, so that the arrows give every selected object the value that the row shows.
+    ChangedByUser();
 }

@@ -234,7 +234,7 @@ TEST_F(PropRows, IntRefusesWhatIsOutOfRangeAndSpinsToTheLimit) {
         Enter(row, text);
     Press(Qt::Key_Up);
     row.Editor()->findChild<QToolButton*>("btnUp")->click();
-    EXPECT_THAT(Reports(), ElementsAre("98", "99"));
+    EXPECT_THAT(Reports(), ElementsAre("98", "99", "99"));
     Press(Qt::Key_Down);
     EXPECT_THAT(Reports(), ElementsAre("98"));
 

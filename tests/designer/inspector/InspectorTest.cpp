@@ -14,6 +14,7 @@
 #include <QSplitter>
 #include <QTabBar>
 #include <QTextBrowser>
+#include <QToolButton>
 
 namespace {
 
@@ -82,6 +83,21 @@ TEST_F(Inspecting, AMixedSelectionSharesItsPositionAndRowsFollowTheSurface) {
     Select({&button});
     Drag({160, 25}, {176, 25});
     EXPECT_EQ(Shown("ptBtnLeft"), "116");
+}
+
+TEST_F(Inspecting, TheArrowsAtALimitGiveEverySelectedObjectTheRowsValue) {
+    TControl& near = New("acNewBtn");
+    Enter("ptBtnGlyphSpacing", "5");
+    TControl& atLimit = New("acNewBtn");
+    Enter("ptBtnGlyphSpacing", "99");
+    Select({&atLimit, &near});
+    ASSERT_EQ(Shown("ptBtnGlyphSpacing"), "99");
+
+    TakeChanged();
+    Visit("ptBtnGlyphSpacing")->findChild<QToolButton*>("btnUp")->click();
+    EXPECT_EQ(GetPropertyAs<int>(near, "GlyphSpacing"), 99);
+    EXPECT_EQ(GetPropertyAs<int>(atLimit, "GlyphSpacing"), 99);
+    EXPECT_TRUE(TakeChanged());
 }
 
 TEST_F(Inspecting, APendingEditGoesToTheOldSelectionAndToTheSavedFile) {
