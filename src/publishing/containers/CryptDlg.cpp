@@ -1,5 +1,6 @@
 #include "publishing/containers/CryptDlg.h"
 
+#include "components/panels/XPContainer.h"
 #include "foundation/identity/RegMasterDlg.h"
 #include "foundation/settings/GormPathList.h"
 #include "foundation/settings/QivIni.h"
@@ -11,15 +12,17 @@
 #include "toolkit/text/Format.h"
 #include "toolkit/ui/Icons.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QStackedWidget>
-#include <QToolBar>
+#include <QToolButton>
 
 namespace {
 
 constexpr int StepCount = 2;
-constexpr QSize StartSize(660, 450);
+constexpr QSize StartSize(820, 470);
 constexpr QSize MenuIconSize(16, 16);
+constexpr QMargins MenuMargins(6, 6, 6, 8);
 
 QString ContainerToolIniName() {
     TRegMasterDlg identity;
@@ -41,6 +44,22 @@ void SetBold(auto& target, bool bold) {
     target.setFont(font);
 }
 
+/// An entry of the side menu, as wide as the menu, in the colour of its caption.
+QToolButton* MenuEntry(QAction* action, TColor color) {
+    auto* entry = new QToolButton;
+    entry->setDefaultAction(action);
+    entry->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    entry->setIconSize(MenuIconSize);
+    entry->setAutoRaise(true);
+    entry->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    entry->setCursor(Qt::PointingHandCursor);
+    QPalette colors = entry->palette();
+    colors.setColor(QPalette::Active, QPalette::ButtonText, ToQColor(color));
+    colors.setColor(QPalette::Inactive, QPalette::ButtonText, ToQColor(color));
+    entry->setPalette(colors);
+    return entry;
+}
+
 } // namespace
 
 TCryptDlg::TCryptDlg(QWidget* parent)
@@ -59,10 +78,10 @@ TCryptDlg::TCryptDlg(QWidget* parent)
         "btnBack", "Zurück", [this] { ShowPage(FPage == pgV2 ? pgV1 : pgE1); }, "go-previous");
     FForward = Button(
         "btnNext", {}, [this] { GoForward(); }, "go-next");
-    QPushButton* exit = Button("btnExit", "Beenden", [this] { reject(); });
-    setLayout(Column({FTitle, FPages, Row({FOutcome, Stretch, FBack, FForward, exit})}));
+    QBoxLayout* steps = Column({FTitle, FPages, Row({FOutcome, Stretch, FBack, FForward})});
+    setLayout(Row({Column({BuildMenu(), Stretch}), steps}));
+    steps->setContentsMargins({});
     FForward->setDefault(true);
-    BuildMenu();
     resize(StartSize);
 
     const TQivIni ini(FIniName);
@@ -80,20 +99,32 @@ void TCryptDlg::done(int result) {
     QDialog::done(result);
 }
 
-void TCryptDlg::BuildMenu() {
-    // A menu bar cannot show one of its entries in bold.
-    auto* menu = new QToolBar;
-    menu->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    menu->setIconSize(MenuIconSize);
+QWidget* TCryptDlg::BuildMenu() {
+    auto* menu = Named("pMenu", new TXPContainer("Aufgaben"));
+    auto* entries = new QWidget;
+    auto* column = new QVBoxLayout(entries);
+    column->setContentsMargins(MenuMargins);
+    column->setSpacing(0);
     const auto add = [&](const char* name, const QString& caption, const char* icon, const auto& execute) {
-        return Named(name, menu->addAction(Icon(icon), caption, this, execute));
+        QAction* action = Named(name, new QAction(Icon(icon), caption, this));
+        // A tool button would drop the dots of "Hilfe...".
+        action->setIconText(caption);
+        connect(action, &QAction::triggered, this, execute);
+        column->addWidget(MenuEntry(action, menu->FontColor1()));
+        return action;
     };
     FEncrypt = add("acEncrypt", "Verschlüsseln", "object-locked", [this] { ShowPage(pgV1); });
     FDecrypt = add("acDecrypt", "Entschlüsseln", "object-unlocked", [this] { ShowPage(pgE1); });
+    column->addSpacing(MenuMargins.bottom());
     add("acChangePasswords", "Passwörter ändern", "dialog-password",
         [this] { TQyvPwChangeDlg(FIniName, this).exec(); });
     add("acHelp", "Hilfe...", "help-contents", [this] { ShowHelpFor(*this); });
-    layout()->setMenuBar(menu);
+    add("acExit", "Beenden", "application-exit", [this] { reject(); });
+    menu->Add(entries);
+    // The menu is all that the side holds, and stays open.
+    menu->SetExpandPossible(false);
+    menu->SetExpanded(true);
+    return menu;
 }
 
 void TCryptDlg::ShowPage(TPage page) {

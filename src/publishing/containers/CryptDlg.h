@@ -21,7 +21,8 @@ private:
     /// In the order of the notebook: V encrypts, E decrypts.
     enum TPage { pgV1, pgV2, pgE1, pgE2 };
 
-    void BuildMenu();
+    /// The side menu with the two tasks and the commands of the whole wizard.
+    QWidget* BuildMenu();
     void ShowPage(TPage page);
     void GoForward();
     void ShowOutcome(const QString& format, std::optional<int> done, qsizetype count);

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
+#include <QToolButton>
 
 namespace {
 
@@ -67,6 +68,16 @@ QStringList EntriesOf(const QString& container, const QString& password) {
 
 void Click(const QObject& page, const QString& button) {
     Named<QAbstractButton>(page, button).click();
+}
+
+/// The entries of the wizard's side menu, with the open page's own in brackets.
+QStringList MenuEntries(const QDialog& wizard) {
+    QStringList entries;
+    for (const QToolButton* entry : Named<QWidget>(wizard, "pMenu").findChildren<QToolButton*>()) {
+        EXPECT_EQ(entry->font().bold(), !entry->isEnabled()) << entry->text();
+        entries += entry->isEnabled() ? entry->text() : "[" + entry->text() + "]";
+    }
+    return entries;
 }
 
 void Type(const QObject& dialog, const QString& field, const QString& text) {
@@ -212,7 +223,11 @@ TEST(CryptDlg, ChecksItsInputThenEncryptsAndDecrypts) {
     EXPECT_THAT(errors, ElementsAre(HasText("verschlüsselt werden sollen"), HasText("ein Passwort an"),
                                     HasText("nochmals"), HasText("ANSI"), HasText("stimmen nicht überein")));
 
-    Named<QAction>(wizard, "acDecrypt").trigger();
+    EXPECT_THAT(MenuEntries(wizard),
+                ElementsAre("[Verschlüsseln]", "Entschlüsseln", "Passwörter ändern", "Hilfe...", "Beenden"));
+    Named<QWidget>(wizard, "pMenu").findChildren<QToolButton*>()[1]->click();
+    EXPECT_THAT(MenuEntries(wizard),
+                ElementsAre("Verschlüsseln", "[Entschlüsseln]", "Passwörter ändern", "Hilfe...", "Beenden"));
     Click(Named<QWidget>(wizard, "E1"), "btnAddFolder");
     Click(wizard, "btnNext");
     Type(wizard, "eEntDestDir", dir / "neu");
