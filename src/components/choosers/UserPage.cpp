@@ -64,7 +64,8 @@ TUserPage::TUserPage(const TQivOpenDlg& settings, const TCustomIniFile& ini)
     Options().addStretch();
     LoadView(ini, settings);
     const QString folder = ini.ReadString(section, "UserFolder", settings.UserDirInit);
-    List().SetPath(DirectoryExists(folder) ? folder : QDir::homePath());
+    // A folder that is gone leaves the list at the top, above the drives.
+    List().SetPath(DirectoryExists(folder) ? folder : QString());
 }
 
 void TUserPage::SaveToIni(TCustomIniFile& ini, const TQivOpenDlg& settings) const {

@@ -2,6 +2,7 @@
 
 #include "components/choosers/FileList.h"
 #include "components/choosers/PictureBox.h"
+#include "foundation/settings/QivIni.h"
 #include "menu/media/VideoWindow.h"
 #include "support/Clips.h"
 #include "support/Pictures.h"
@@ -184,6 +185,14 @@ TEST_F(QivOpenDlg, KeepsFixedAndUserFavoritesApartAndStoresThemOnCancel) {
     EXPECT_THAT(ini.ReadSectionValues("Favorites"), ElementsAre("count=1", "0=" + Dir.Path()));
     EXPECT_EQ(ini.ReadString("QivOpenDlg", "UserPrevWidth"), "200");
     EXPECT_FALSE(ini.ValueExists("QivOpenDlg", "ShippedPrevWidth"));
+}
+
+TEST_F(QivOpenDlg, OpensInTheStoredFolderOrAtTheTopWhenItIsGone) {
+    Dir.Write("kept/x");
+    for (const auto& [stored, shown] : {std::pair(Dir / "kept", Dir / "kept"), std::pair(Dir / "gone", QString())}) {
+        TQivIni(Dialog.IniName).WriteString("QivOpenDlg", "UserFolder", stored);
+        Run([&](QDialog& form) { EXPECT_EQ(UserFiles(form).Path(), shown) << stored; });
+    }
 }
 
 TEST_F(QivOpenDlg, EnterConfirmsATypedFolderAndTheNameOfANewOne) {

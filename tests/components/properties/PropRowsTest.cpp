@@ -141,6 +141,9 @@ TEST_F(PropRows, RightClickCopiesPathAndValue) {
     QTest::mouseClick(&row, Qt::LeftButton, {}, {5, 5});
     EXPECT_FALSE(row.IsEditing());
     EXPECT_EQ(row.ValueText(), "(nicht änderbar)");
+    QTest::mouseClick(&row, Qt::RightButton, {}, {5, 5});
+    EXPECT_FALSE(row.IsEditing());
+    EXPECT_EQ(QApplication::clipboard()->text(), "Inhalt | Daten | Farbe = (nicht änderbar)");
 }
 
 TEST_F(PropRows, MarksHelpAndReading) {
