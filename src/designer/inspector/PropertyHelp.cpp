@@ -101,6 +101,8 @@ void TPropertyHelp::showEvent(QShowEvent* /*event*/) {
     colors.setColor(QPalette::Text, ToQColor(clInfoText));
     FBrowser->setPalette(colors);
     layout()->addWidget(FBrowser);
+    // The layout would show it only later, and until then it could not scroll to an anchor.
+    FBrowser->show();
     Fill();
 }
 
@@ -119,11 +121,11 @@ void TPropertyHelp::Fill() {
         FBrowser->setHtml(FHtml);
         return;
     }
-    // The browser would take the page for loaded, although a text has replaced it since.
-    const bool loadedBefore = FBrowser->source().matches(FPage, QUrl::RemoveFragment);
-    FBrowser->setSource(FPage);
-    if (loadedBefore)
+    // The browser would take the page for loaded, although a text may have replaced it since. Reloading goes to the
+    // anchor of the earlier address, so the new one comes after it.
+    if (FBrowser->source().matches(FPage, QUrl::RemoveFragment))
         FBrowser->reload();
+    FBrowser->setSource(FPage);
 }
 
 void TPropertyHelp::ToggleHeight() {

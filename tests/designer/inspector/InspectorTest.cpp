@@ -13,6 +13,7 @@
 #include <QScrollArea>
 #include <QSplitter>
 #include <QTabBar>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QToolButton>
 
@@ -266,13 +267,23 @@ TEST_F(Inspecting, TheHelpPanelShowsTheCommandsPageOrElseTheRowsOwnText) {
     EXPECT_EQ(caption->text(), "Inhalt | Aktion | Aktion");
     EXPECT_THAT(browser->toPlainText(), HasText(Row("ptBtnAction").Help.first()));
 
-    Dir.Write("Hilfe/editor/Extra/Aktionen.htm", "<a name='hin'>Zeigt einen Hinweis</a>");
+    // Each section is longer than the panel, so only the right one can stand at its top.
+    const QString filler = QString("<p>...</p>").repeated(40);
+    Dir.Write("Hilfe/editor/Extra/Aktionen.htm", ("<p><a name='hin'>Zeigt einen Hinweis</a></p>" + filler +
+                                                  "<p><a name='bee'>Beendet das Menü</a></p>" + filler)
+                                                     .toUtf8());
+    const auto lineAtTop = [&] { return browser->cursorForPosition({2, 2}).block().text(); };
     Enter("ptBtnAction", "Hinweisfenster");
     EXPECT_EQ(browser->source().fragment(), "hin");
+    EXPECT_EQ(lineAtTop(), "Zeigt einen Hinweis");
+    Enter("ptBtnAction", "Beenden");
+    EXPECT_EQ(lineAtTop(), "Beendet das Menü");
     Visit("ptBtnLeft");
     EXPECT_THAT(browser->toPlainText(), HasText("vom linken Rand"));
     Visit("ptBtnParam1");
-    EXPECT_EQ(browser->toPlainText(), "Zeigt einen Hinweis");
+    EXPECT_EQ(lineAtTop(), "Beendet das Menü");
+    Enter("ptBtnAction", "Hinweisfenster");
+    EXPECT_EQ(lineAtTop(), "Zeigt einen Hinweis");
 
     for (const int height : {200, 100}) {
         splitter.findChild<QAbstractButton*>("btnHelpMax")->click();
