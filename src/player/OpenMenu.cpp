@@ -34,6 +34,7 @@ TOpenMenu::TOpenMenu(const TStartup& startup)
       MyMsgRestoreL(QRandomGenerator::global()->bounded(1, std::numeric_limits<int>::max())) {
     const TInfoDlg identity;
     Paths.SubDirDocSettings = identity.SubDirDocSettings();
+    Paths.UseUserAppData();
     Paths.LoadFromReg(identity.GetRegMainKey());
 }
 

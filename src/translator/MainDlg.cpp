@@ -26,7 +26,7 @@ constexpr int SharePanelWidth = 120;
 TGormPathList LoadPaths(const TRegMasterDlg& identity) {
     TGormPathList paths;
     paths.SubDirDocSettings = identity.SubDirDocSettings();
-    paths.UseAppDataDir = true;
+    paths.UseUserAppData();
     paths.LoadFromReg(identity.GetRegMainKey());
     return paths;
 }

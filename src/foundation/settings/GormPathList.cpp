@@ -40,6 +40,12 @@ TSettingsDirType ReadDirType(const TCustomIniFile& store, const QString& section
 
 } // namespace
 
+void TGormPathList::UseUserAppData() {
+    UseAppDataDir = true;
+    DirTypeLocal = DirTypeGlobal = DirTypeGlobalNew = sdSettingsCurrentUser;
+    SettingsPerInstance = false;
+}
+
 TSettingsDirs TGormPathList::LoadFromReg(const QString& mainKey, bool isPortableVer) {
     return LoadFromReg(*CreateRegistryIni(mainKey, isPortableVer), false, false);
 }

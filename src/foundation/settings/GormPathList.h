@@ -18,6 +18,10 @@ struct TSettingsDirs {
 /// throws EInvalidOperation until LoadFromReg has run.
 class TGormPathList : public TShellFolders {
 public:
+    /// The choice of the programs that end users run, which offer no other: settings and data below the user's
+    /// application data, since the program's folder is often a medium and the documents are the user's own.
+    void UseUserAppData();
+
     /// Reads the choice, ignoring a pending one, and creates the two folders.
     TSettingsDirs LoadFromReg(const QString& mainKey, bool isPortableVer = false);
     /// With `useDirsNew` a pending choice takes effect. With `readOnly` nothing is stored or created.

@@ -118,3 +118,21 @@ TEST_F(GormPathList, APendingChoiceTakesEffectAtTheNextStart) {
     EXPECT_FALSE(second.PathGlobalChanged());
     EXPECT_FALSE(QDir(dirs.LocalNew).exists());
 }
+
+TEST_F(GormPathList, AProgramOfTheEndUserKeepsEverythingInTheirApplicationData) {
+    const QString appData = SpecialFolderPath(sfAppData) + "/Maker/Reader";
+    for (const bool useDirsNew : {false, true}) {
+        SCOPED_TRACE(useDirsNew);
+        TGormPathList paths = Start();
+        paths.SubDirDocSettings = "Maker\\Reader";
+        paths.UseUserAppData();
+        paths.LoadFromReg(Registry, useDirsNew, false);
+        EXPECT_EQ(paths.IniName(), appData + "/Settings.ini");
+        EXPECT_EQ(paths.GetDirGlobal(), appData);
+        EXPECT_EQ(paths.DirTypeGlobal, sdSettingsCurrentUser);
+        EXPECT_FALSE(paths.SettingsPerInstance);
+    }
+    EXPECT_TRUE(QDir(appData).exists());
+    EXPECT_FALSE(QDir(Documents + "/Maker/Reader").exists());
+    EXPECT_THAT(Program.Files(), IsEmpty());
+}
