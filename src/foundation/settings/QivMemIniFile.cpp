@@ -99,10 +99,8 @@ bool TQivMemIniFile::SectionExists(const QString& section) const {
 
 QStringList TQivMemIniFile::ReadSection(const QString& section) const {
     QStringList names;
-    for (const TLine& line : LinesOf(section)) {
-        if (line.IsKey)
-            names.append(line.Name);
-    }
+    for (const TLine& line : LinesOf(section))
+        names.append(line.IsKey ? line.Name : line.Value);
     return names;
 }
 

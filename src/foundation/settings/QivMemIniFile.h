@@ -20,6 +20,7 @@ public:
     void EraseSection(const QString& section) override;
     bool ValueExists(const QString& section, const QString& ident) const override;
     bool SectionExists(const QString& section) const override;
+    /// A line without "=" is listed as it stands, though it is no key.
     QStringList ReadSection(const QString& section) const override;
     QStringList ReadSectionValues(const QString& section) const override;
     QStringList ReadSections() const override;
@@ -35,7 +36,7 @@ public:
     void SetEncoding(TEncoding encoding) { FEncoding = encoding; }
 
 private:
-    /// A key, or a line without "=", which has no name and is only carried along.
+    /// A key, or a line without "=", which has no name and is only carried along and listed.
     struct TLine {
         QString Name;
         QString Value;

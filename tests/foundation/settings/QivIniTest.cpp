@@ -30,6 +30,7 @@ TEST(MemIniFile, KeepsOrderCaseAndDuplicatesButNoComments) {
     ini.WriteString("New", "x", "");
     EXPECT_THAT(ini.GetStrings(), ElementsAre("[Main]", "Key=one [two] three ", "[Main", "key=second", "", "[MAIN]",
                                               "Other=1", "", "[]", "Bare=1", "", "[New]", "x=", ""));
+    EXPECT_THAT(ini.ReadSection("main"), ElementsAre("Key", "[Main", "key"));
 
     ini.DeleteKey("Main", "key");
     EXPECT_EQ(ini.ReadString("Main", "Key"), "second");
