@@ -24,9 +24,17 @@ inline TColor ColorToRGBValue(TColor color) {
 TColor ColorTo24Bit(TColor color);
 TColor SwapRedBlue(TColor color);
 TColor InvertColor(TColor color);
+/// The same as InvertColor.
+inline TColor InvertColor2(TColor color) {
+    return InvertColor(color);
+}
 
 /// The colour as an opaque pixel of a QImage, and back.
 QRgb ColorToPixel24(TColor color);
+/// The same as ColorToPixel24.
+inline QRgb ColorToPixel24Dlg(TColor color) {
+    return ColorToPixel24(color);
+}
 inline TColor PixelToColor(QRgb pixel) {
     return RgbColor(qRed(pixel), qGreen(pixel), qBlue(pixel));
 }

@@ -14,10 +14,16 @@ constexpr int IconSide = 32;
 constexpr quint32 DirectorySize = 22;
 constexpr quint32 InfoHeaderSize = 40;
 
+/// By the bitmap's depth alone, not by the colours it uses. There is no 4-bit image, so a 1-bit one stands in.
 TPixelFormat FormatFor(const QImage& bitmap) {
-    if (bitmap.colorCount() == 0)
+    switch (bitmap.depth()) {
+    case 1:
+        return pf4bit;
+    case 8:
+        return pf8bit;
+    default:
         return pf24bit;
-    return bitmap.colorCount() <= (1 << pf4bit) ? pf4bit : pf8bit;
+    }
 }
 
 /// The rows from the bottom up, each padded to whole 32-bit words, with `bits` bits of `valueOf` for each pixel.

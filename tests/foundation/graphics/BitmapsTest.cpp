@@ -81,21 +81,24 @@ TEST(Bitmaps, TintedListKeepsItsMasks) {
 
 TEST(IconFile, EachDepthReadsBackWithItsMask) {
     const QImage source = Letters({"ab", "cb"});
+    const QImage twoColors =
+        Letters({"ab", "bb"}).convertToFormat(QImage::Format_Mono, {qRgb('a', 0, 0), qRgb('b', 0, 0)});
     QImage manyColors = source.convertToFormat(QImage::Format_Indexed8);
     manyColors.setColorCount(200);
     const TTempDir dir;
-    for (const auto& [bitmap, format, side, fileSize] :
-         {std::tuple{source.convertToFormat(QImage::Format_Indexed8), pf4bit, 16, 318},
-          {manyColors, pf8bit, 32, 2238},
-          {source, pf24bit, 32, 3262}}) {
-        SCOPED_TRACE(format);
+    for (const auto& [bitmap, format, side, bottomLeft, fileSize] :
+         {std::tuple{twoColors, pf4bit, 16, 'b', 318},
+          {source.convertToFormat(QImage::Format_Indexed8), pf8bit, 32, 'c', 2238},
+          {manyColors, pf8bit, 32, 'c', 2238},
+          {source, pf24bit, 32, 'c', 3262}}) {
+        SCOPED_TRACE(bitmap.colorCount());
         EXPECT_EQ(SaveBitmapAsIcon(bitmap, dir / "a.ico", QPoint(0, 0)), format);
         EXPECT_THAT(dir.Read("a.ico"), SizeIs(fileSize));
         const QImage icon = TPicture::FromFile(dir / "a.ico").Image();
         ASSERT_EQ(icon.size(), QSize(side, side));
         EXPECT_EQ(qAlpha(icon.pixel(side / 2 - 1, 1)), 0);
         EXPECT_EQ(icon.pixel(side / 2, 1), qRgb('b', 0, 0));
-        EXPECT_EQ(icon.pixel(0, side - 1), qRgb('c', 0, 0));
+        EXPECT_EQ(icon.pixel(0, side - 1), qRgb(bottomLeft, 0, 0));
     }
 }
 

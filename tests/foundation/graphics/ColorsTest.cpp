@@ -48,6 +48,9 @@ TEST(Colors, DerivedColoursStayInRange) {
     EXPECT_EQ(ShiftColor(RgbColor(10, 100, 250), 20), RgbColor(30, 120, 255));
     EXPECT_EQ(ScaleColorLightness(clRed, 0.5), RgbColor(128, 0, 0));
     EXPECT_EQ(InvertColor(clBtnFace), RgbColor(15, 15, 15));
+    EXPECT_EQ(InvertColor2(clBtnFace), RgbColor(15, 15, 15));
+    EXPECT_EQ(ColorToPixel24(clBtnFace), qRgb(240, 240, 240));
+    EXPECT_EQ(ColorToPixel24Dlg(RgbColor(1, 2, 3)), qRgb(1, 2, 3));
     EXPECT_EQ(DisabledGrayOf(clWhite), RgbColor(223, 223, 223));
     EXPECT_EQ(DisabledGrayOf(clBlack), RgbColor(96, 96, 96));
     EXPECT_EQ(ColorFromNumber(-5), clBlack);
