@@ -12,12 +12,30 @@
 /// Erases every section that is named by `prefix` and a whole number.
 void EraseNumberedSections(TCustomIniFile& ini, const QString& prefix);
 
+/// Frees an element of a TTypedObjectList only while the list owns its elements.
+template <typename E>
+struct TListElementDeleter {
+    TListElementDeleter() = default;
+    template <typename U>
+    TListElementDeleter(std::default_delete<U> /*unused*/) {}
+
+    void operator()(E* item) const {
+        if (Owns)
+            delete item;
+    }
+
+    bool Owns = true;
+};
+
 /// Owns a sequence of objects, which keep their addresses while the list changes. A copy of the list is deep: an
 /// element is copied by its `Clone()` when it has one, which keeps a derived class, and else by its copy constructor.
+/// An owner that keeps the elements elsewhere turns OwnsObjects off; removing an element then only forgets it, and
+/// an element that is handed out frees nothing either.
 template <typename E>
 class TTypedObjectList {
 public:
-    using TItems = std::vector<std::unique_ptr<E>>;
+    using TItem = std::unique_ptr<E, TListElementDeleter<E>>;
+    using TItems = std::vector<TItem>;
 
     TTypedObjectList() = default;
     TTypedObjectList(TTypedObjectList&&) noexcept = default;
@@ -34,25 +52,31 @@ public:
     auto end() const { return FItems.end(); }
 
     int Count() const { return int(FItems.size()); }
+    bool OwnsObjects() const { return FOwnsObjects; }
+    void SetOwnsObjects(bool owns) {
+        FOwnsObjects = owns;
+        for (TItem& item : FItems)
+            item.get_deleter().Owns = owns;
+    }
     E* GetItem(int index) const { return FItems[CheckedListIndex(index, Count())].get(); }
 
     int IndexOf(const E* item) const {
-        const auto found = std::ranges::find(FItems, item, &std::unique_ptr<E>::get);
+        const auto found = std::ranges::find(FItems, item, &TItem::get);
         return found == end() ? -1 : int(found - begin());
     }
 
     /// Returns the new element's index.
-    virtual int Add(std::unique_ptr<E> item) {
-        FItems.push_back(std::move(item));
+    virtual int Add(TItem item) {
+        FItems.push_back(Held(std::move(item)));
         return Count() - 1;
     }
 
-    void Insert(int index, std::unique_ptr<E> item) {
-        FItems.insert(begin() + CheckedListIndex(index, Count() + 1), std::move(item));
+    void Insert(int index, TItem item) {
+        FItems.insert(begin() + CheckedListIndex(index, Count() + 1), Held(std::move(item)));
     }
 
     /// Null when the list does not hold the item.
-    std::unique_ptr<E> Extract(const E* item) {
+    TItem Extract(const E* item) {
         const int index = IndexOf(item);
         return index < 0 ? nullptr : Take(index);
     }
@@ -91,9 +115,9 @@ public:
         TItems copies;
         for (const auto& item : source) {
             if constexpr (requires { item->Clone(); })
-                copies.push_back(item->Clone());
+                copies.push_back(Held(item->Clone()));
             else
-                copies.push_back(std::make_unique<E>(*item));
+                copies.push_back(Held(std::make_unique<E>(*item)));
         }
         FItems = std::move(copies);
     }
@@ -105,7 +129,7 @@ public:
             const QString section = sectionPrefix + QString::number(number);
             if (ini.ReadSection(section).isEmpty())
                 return;
-            std::unique_ptr<E> item = OnCreateItemFromIni ? OnCreateItemFromIni() : nullptr;
+            TItem item = OnCreateItemFromIni ? OnCreateItemFromIni() : nullptr;
             GetItem(Add(item ? std::move(item) : std::make_unique<E>()))->LoadFromIni(ini, section);
         }
     }
@@ -131,8 +155,13 @@ public:
     std::function<std::unique_ptr<E>()> OnCreateItemFromIni;
 
 private:
-    std::unique_ptr<E> Take(int index) {
-        std::unique_ptr<E> item = std::move(FItems[CheckedListIndex(index, Count())]);
+    TItem Held(TItem item) const {
+        item.get_deleter().Owns = FOwnsObjects;
+        return item;
+    }
+
+    TItem Take(int index) {
+        TItem item = std::move(FItems[CheckedListIndex(index, Count())]);
         FItems.erase(begin() + index);
         return item;
     }
@@ -144,4 +173,5 @@ private:
     }
 
     TItems FItems;
+    bool FOwnsObjects = true;
 };

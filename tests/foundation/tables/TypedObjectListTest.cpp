@@ -17,6 +17,14 @@ struct TUrgentNote : TNote {
     std::unique_ptr<TNote> Clone() const override { return std::make_unique<TUrgentNote>(*this); }
 };
 
+/// Counts how many of its kind are alive.
+struct TCountedNote : TNote {
+    explicit TCountedNote(int& alive) : Alive(alive) { ++Alive; }
+    ~TCountedNote() override { --Alive; }
+
+    int& Alive;
+};
+
 using TNotes = TTypedObjectList<TNote>;
 
 TNotes NotesOf(const QString& letters) {
@@ -76,4 +84,33 @@ TEST(TypedObjectList, SavingErasesTheSectionsOfALongerList) {
     loaded.LoadFromIni(file, "Item", sifUnicode);
     EXPECT_EQ(LettersOf(loaded), "ab");
     EXPECT_TRUE(dynamic_cast<TUrgentNote*>(loaded.GetItem(0)));
+}
+
+TEST(TypedObjectList, WithoutItsElementsItFreesNone) {
+    int alive = 0;
+    std::vector<std::unique_ptr<TCountedNote>> elsewhere;
+    for (int i = 0; i < 4; ++i)
+        elsewhere.push_back(std::make_unique<TCountedNote>(alive));
+    {
+        TNotes notes;
+        notes.SetOwnsObjects(false);
+        for (const auto& note : elsewhere)
+            notes.Add(TNotes::TItem(note.get()));
+        notes.Delete(0);
+        notes.Remove(elsewhere[1].get());
+        notes.Extract(elsewhere[2].get()).reset();
+        EXPECT_EQ(notes.Count(), 1);
+    }
+    EXPECT_EQ(alive, 4);
+
+    TNotes notes;
+    notes.Add(std::make_unique<TCountedNote>(alive));
+    notes.SetOwnsObjects(false);
+    const std::unique_ptr<TNote> kept(notes.GetItem(0));
+    notes.Clear();
+    EXPECT_EQ(alive, 5);
+    notes.Add(std::make_unique<TCountedNote>(alive));
+    notes.SetOwnsObjects(true);
+    notes.Delete(0);
+    EXPECT_EQ(alive, 5);
 }
