@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/tables/ListIndex.h"
+
 #include <QTreeWidgetItem>
 
 /// References to rows of list views, which own them.
@@ -12,12 +14,20 @@ public:
         return Count() - 1;
     }
 
-    /// Null outside the list.
-    QTreeWidgetItem* GetItem(int index) const { return FItems.value(index); }
+    /// Throws EInvalidOperation outside the list.
+    QTreeWidgetItem* GetItem(int index) const { return FItems[CheckedListIndex(index, Count())]; }
+
+    /// False outside the list, and for a place that refers to no row.
+    bool GetItem(int index, QTreeWidgetItem*& item) const {
+        if (!IsListIndex(index, Count()) || !FItems[index])
+            return false;
+        item = FItems[index];
+        return true;
+    }
 
     /// False outside the list.
     bool SetItem(int index, QTreeWidgetItem* item) {
-        if (!Holds(index))
+        if (!IsListIndex(index, Count()))
             return false;
         FItems[index] = item;
         return true;
@@ -25,7 +35,7 @@ public:
 
     /// Also removes the row from its list view.
     void Delete(int index) {
-        if (Holds(index))
+        if (IsListIndex(index, Count()))
             delete FItems.takeAt(index);
     }
 
@@ -33,7 +43,5 @@ public:
     void Clear() { FItems.clear(); }
 
 private:
-    bool Holds(int index) const { return index >= 0 && index < Count(); }
-
     QList<QTreeWidgetItem*> FItems;
 };

@@ -8,11 +8,15 @@
 namespace {
 
 template <typename Predicate>
-int FirstRowWhere(const TStringTable& table, int col, int firstRow, Predicate matches) {
-    for (int row = std::max(firstRow, 0); row < table.Count(); ++row) {
-        if (matches(table.GetCell(col, row)))
+int FirstRowWhere(const TStringTable& table, int col, int firstRow, bool& endReached, Predicate matches) {
+    const int start = std::max(firstRow, 0);
+    for (int row = start; row < table.Count(); ++row) {
+        if (matches(table.GetCell(col, row))) {
+            endReached = false;
             return row;
+        }
     }
+    endReached = start < table.Count();
     return -1;
 }
 
@@ -62,11 +66,22 @@ void TStringTable::Assign(const TStringTable& source) {
 }
 
 int TStringTable::IndexOf(const QString& value, int col, int firstRow) const {
-    return FirstRowWhere(*this, col, firstRow, [&](const QString& cell) { return SameText(cell, value); });
+    bool endReached = false;
+    return IndexOf(value, col, firstRow, endReached);
+}
+
+int TStringTable::IndexOf(const QString& value, int col, int firstRow, bool& endReached) const {
+    return FirstRowWhere(*this, col, firstRow, endReached, [&](const QString& cell) { return SameText(cell, value); });
 }
 
 int TStringTable::IndexOfPart(const QString& value, int col, int firstRow) const {
-    return FirstRowWhere(*this, col, firstRow, [&](const QString& cell) { return TextContains(cell, value); });
+    bool endReached = false;
+    return IndexOfPart(value, col, firstRow, endReached);
+}
+
+int TStringTable::IndexOfPart(const QString& value, int col, int firstRow, bool& endReached) const {
+    return FirstRowWhere(*this, col, firstRow, endReached,
+                         [&](const QString& cell) { return TextContains(cell, value); });
 }
 
 void TStringTable::Sort(const QList<int>& columns, const QList<TContentType>& types, bool ascending,

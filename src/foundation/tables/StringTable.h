@@ -35,9 +35,12 @@ public:
     /// Copies the cells, and unlike an assignment neither empty rows at the end nor the width of deleted columns.
     void Assign(const TStringTable& source);
 
-    /// The first row from `firstRow` on whose cell equals or contains `value` in any case; -1 when the end was reached.
+    /// The first row from `firstRow` on whose cell equals or contains `value` in any case; -1 when there is none.
+    /// `endReached` tells that the last row was compared, and did not match either.
     int IndexOf(const QString& value, int col, int firstRow = 0) const;
+    int IndexOf(const QString& value, int col, int firstRow, bool& endReached) const;
     int IndexOfPart(const QString& value, int col, int firstRow = 0) const;
+    int IndexOfPart(const QString& value, int col, int firstRow, bool& endReached) const;
 
     /// The most significant column comes first; one without a type compares as text.
     void Sort(const QList<int>& columns, const QList<TContentType>& types, bool ascending = true,

@@ -1,7 +1,10 @@
 #include "foundation/tables/StringTable.h"
 #include "foundation/settings/QivIni.h"
+#include "foundation/tables/ListItemRefList.h"
 #include "support/Test.h"
 #include "toolkit/io/ByteReader.h"
+
+#include <QTreeWidget>
 
 namespace {
 
@@ -34,8 +37,19 @@ TEST(StringTable, SearchesAndSorts) {
     TStringTable table;
     table.LoadFromListViewCommaText("\"b\t10\t\",\"Ab\t\tc\",\"b\t9\"");
     EXPECT_EQ(table.Rows(), TRows({{"b", "10"}, {"Ab", "", "c"}, {"b", "9"}}));
-    EXPECT_EQ(table.IndexOf("B", 0, 1), 2);
-    EXPECT_EQ(table.IndexOfPart("B", 0, 1), 1);
+    const std::tuple<bool, QString, int, int, bool> searches[] = {
+        // part, value, first row, row found, end reached
+        {false, "B", 1, 2, false}, {true, "B", 1, 1, false},   {false, "z", 0, -1, true},
+        {true, "a", 2, -1, true},  {false, "b", 3, -1, false}, {false, "b", -5, 0, false},
+    };
+    for (const auto& [part, value, firstRow, found, end] : searches) {
+        SCOPED_TRACE(value);
+        bool endReached = !end;
+        EXPECT_EQ(part ? table.IndexOfPart(value, 0, firstRow, endReached)
+                       : table.IndexOf(value, 0, firstRow, endReached),
+                  found);
+        EXPECT_EQ(endReached, end);
+    }
     EXPECT_EQ(table.IndexOf("z", 0), -1);
     table.Sort({0, 1}, {ctString, ctInteger});
     EXPECT_EQ(table.Rows(), TRows({{"Ab", "", "c"}, {"b", "9"}, {"b", "10"}}));
@@ -87,4 +101,22 @@ TEST(StringTable, ReadsTheOlderAnsiStream) {
     table.LoadFromStreamANSI(stream);
     EXPECT_EQ(table.Rows(), TRows({{"€", "a"}}));
     EXPECT_EQ(stream.Remaining(), 1);
+}
+
+TEST(ListItemRefList, OnlyTheCheckingFormToleratesAWrongPlace) {
+    QTreeWidget view;
+    TListItemRefList rows;
+    rows.Add(new QTreeWidgetItem(&view));
+    rows.Add(nullptr);
+    QTreeWidgetItem* item = nullptr;
+    EXPECT_TRUE(rows.GetItem(0, item));
+    EXPECT_EQ(item, view.topLevelItem(0));
+    for (const int index : {-1, 1, 2})
+        EXPECT_FALSE(rows.GetItem(index, item)) << index;
+    EXPECT_EQ(rows.GetItem(1), nullptr);
+    EXPECT_THROW(rows.GetItem(2), EInvalidOperation);
+
+    rows.Delete(0);
+    EXPECT_EQ(view.topLevelItemCount(), 0);
+    EXPECT_EQ(rows.Count(), 1);
 }
