@@ -25,12 +25,12 @@ bool TQivTokenizerTable::HasField(const QString& fieldName) const {
 }
 
 void TQivTokenizerTable::ReadFields(const QString& text) {
-    ReadHeader(TLineReader(text));
+    ReadHeader(TLineReader(text), false);
 }
 
 void TQivTokenizerTable::ReadFieldsFile(const QString& fileName) {
     RequireUnlockedFile(fileName);
-    ReadHeader(CreateTextFileReader(fileName, Encoding));
+    ReadHeader(CreateTextFileReader(fileName, Encoding), true);
 }
 
 void TQivTokenizerTable::SplitCRLF(const QString& text) {
@@ -62,7 +62,7 @@ int TQivTokenizerTable::HeaderLineCount() const {
     return NameLineCount() + (HasFieldTypes ? 1 : 0);
 }
 
-void TQivTokenizerTable::ReadHeader(TLineReader reader) {
+void TQivTokenizerTable::ReadHeader(TLineReader reader, bool typesMayEndTheText) {
     if (HasFieldNames) {
         QString names;
         for (int i = 0; i < NameLineCount(); ++i)
@@ -70,8 +70,10 @@ void TQivTokenizerTable::ReadHeader(TLineReader reader) {
         SplitHeaderLine(names, FieldNames);
         CheckFieldNames();
     }
-    if (HasFieldTypes)
-        SplitHeaderLine(reader.ReadLine(), FieldTypes);
+    if (HasFieldTypes) {
+        const QString types = reader.ReadLine();
+        SplitHeaderLine(typesMayEndTheText || reader.LineEnded() ? types : QString(), FieldTypes);
+    }
 }
 
 void TQivTokenizerTable::SplitHeaderLine(const QString& line, QStringList& target) {

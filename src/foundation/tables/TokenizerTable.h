@@ -20,7 +20,8 @@ public:
     QString GetToken(int index, const QString& fallback = {}) const;
     bool HasField(const QString& fieldName) const;
 
-    /// Read only the header, into FieldNames and FieldTypes. A file that cannot be read throws EInOutError.
+    /// Read only the header, into FieldNames and FieldTypes. A file that cannot be read throws EInOutError. In a text,
+    /// the types line is taken only when a line break ends it.
     void ReadFields(const QString& text);
     void ReadFieldsFile(const QString& fileName);
     bool IsReadingFields() const { return CurrentTokenList == &FieldNames; }
@@ -66,7 +67,7 @@ private:
 
     int NameLineCount() const;
     int HeaderLineCount() const;
-    void ReadHeader(TLineReader reader);
+    void ReadHeader(TLineReader reader, bool typesMayEndTheText);
     void SplitHeaderLine(const QString& line, QStringList& target);
     void CheckFieldNames();
     void BeginRecords();

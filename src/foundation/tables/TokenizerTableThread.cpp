@@ -80,7 +80,9 @@ void TQivTokenizerTableThread::ReportProgressStart(qint64 fileSize) {
 
 void TQivTokenizerTableThread::ProcessLine(const QString& line) {
     if (++FLineNumber <= FTokenizer.HeaderLineCount()) {
-        AddProgress(line);
+        // Of the lines before the field names, none counts.
+        if (FLineNumber >= FTokenizer.NameLineCount())
+            AddProgress(line);
         return;
     }
     if (IsWanted(line))

@@ -11,10 +11,13 @@ public:
 
     /// Without its break; empty at the end.
     QString ReadLine();
+    /// Whether a line break followed the line that was read last.
+    bool LineEnded() const { return FLineEnded; }
 
 private:
     QString FText;
     qsizetype FPosition = 0;
+    bool FLineEnded = false;
 };
 
 /// Decodes as DecodeText does. Throws EInOutError.

@@ -79,9 +79,18 @@ TEST(Tokenizer, ReadsTheHeader) {
 
     csv.FieldNamesInLine = 0;
     csv.AllowBlankFieldNames = true;
-    csv.ReadFields(";;\"open\r\nint");
-    EXPECT_THAT(csv.FieldNames, ElementsAre("", "", "open "));
-    EXPECT_THAT(csv.FieldTypes, ElementsAre("int"));
+    const std::tuple<QString, QStringList, QStringList> texts[] = {
+        {";;\"open\r\nint", {"", "", "open "}, {}},
+        {"a\r\nint;text\r\n", {"a"}, {"int", "text"}},
+        {"a\nint\n1", {"a"}, {"int"}},
+        {"a", {"a"}, {}},
+    };
+    for (const auto& [header, names, types] : texts) {
+        SCOPED_TRACE(header);
+        csv.ReadFields(header);
+        EXPECT_EQ(csv.FieldNames, names);
+        EXPECT_EQ(csv.FieldTypes, types);
+    }
 }
 
 TEST(Tokenizer, RefusesAFileThatAnotherProgramHolds) {
@@ -111,6 +120,29 @@ TEST(TokenizerThread, ReadsALongFileAndReportsProgress) {
     EXPECT_EQ(csv.Log, QStringList(100, "ä|b c") + QStringList({"!", "end"}));
     EXPECT_EQ(max, bytes.size() + 2);
     EXPECT_EQ(progress, QString::fromUtf8(bytes).size() + 2);
+}
+
+TEST(TokenizerThread, CountsNoHeaderLineBeforeTheFieldNames) {
+    // The lines, each with its break, are 5, 5, 6, 5 and 3 characters long.
+    const TTempDir dir;
+    const QString file = dir.Write("a.csv", "one\r\ntwo\r\nname\r\nint\r\nx");
+    const std::tuple<int, bool, qint64, QStringList> cases[] = {
+        {3, true, 6 + 5 + 3, {"x", "end"}},
+        {2, false, 5 + 6 + 5 + 3, {"name", "int", "x", "end"}},
+        {0, true, 24, {"name", "int", "x", "end"}},
+    };
+    for (const auto& [namesInLine, hasTypes, expected, log] : cases) {
+        SCOPED_TRACE(namesInLine);
+        TLoggingCSV csv;
+        csv.HasFieldNames = true;
+        csv.HasFieldTypes = hasTypes;
+        csv.FieldNamesInLine = namesInLine;
+        qint64 progress = 0;
+        csv.OnProgress = [&](qint64 value) { progress = value; };
+        csv.SplitFile(file, true);
+        EXPECT_EQ(progress, expected);
+        EXPECT_EQ(csv.Log, log);
+    }
 }
 
 TEST(TokenizerThread, EndsOnEveryPath) {
