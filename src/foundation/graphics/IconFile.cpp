@@ -14,7 +14,7 @@ constexpr int IconSide = 32;
 constexpr quint32 DirectorySize = 22;
 constexpr quint32 InfoHeaderSize = 40;
 
-/// By the bitmap's depth alone, not by the colours it uses. There is no 4-bit image, so a 1-bit one stands in.
+/// By the bitmap's depth alone, not by the colours it uses. A QImage is never 4-bit; a 1-bit one is widened to it.
 TPixelFormat FormatFor(const QImage& bitmap) {
     switch (bitmap.depth()) {
     case 1:
