@@ -35,14 +35,18 @@ void TStoredPane::LoadAll(const QWidget& window, const TCustomIniFile& ini) {
 }
 
 void TStoredPane::SaveAll(const QWidget& window, TCustomIniFile& ini) {
-    for (const TStoredPane* pane : window.findChildren<TStoredPane*>())
-        ini.WriteInteger("", pane->FKey, pane->FSize);
+    for (const TStoredPane* pane : window.findChildren<TStoredPane*>()) {
+        if (pane->FShown || pane->FStoreUnshown)
+            ini.WriteInteger("", pane->FKey, pane->FSize);
+    }
 }
 
 bool TStoredPane::eventFilter(QObject*, QEvent* event) {
     // The splitter has shared out its room only after the pane has been shown.
-    if (event->type() == QEvent::Show && !event->spontaneous())
+    if (event->type() == QEvent::Show && !event->spontaneous()) {
+        FShown = true;
         QMetaObject::invokeMethod(this, &TStoredPane::Apply, Qt::QueuedConnection);
+    }
     return false;
 }
 

@@ -14,6 +14,9 @@ public:
     /// Appends `pane` to the splitter, which becomes the owner of this object.
     TStoredPane(QSplitter& splitter, QWidget* pane, const char* key, int defaultSize);
 
+    /// A run that never shows the pane leaves its stored size alone, for a pane that is made only when first needed.
+    void StoreOnlyOnceShown() { FStoreUnshown = false; }
+
     /// For every stored pane in the window.
     static void LoadAll(const QWidget& window, const TCustomIniFile& ini);
     static void SaveAll(const QWidget& window, TCustomIniFile& ini);
@@ -28,6 +31,8 @@ private:
     int FIndex;
     const char* FKey;
     int FSize;
+    bool FStoreUnshown = true;
+    bool FShown = false;
 };
 
 /// Appends the pane that takes the room which the stored ones leave.

@@ -80,7 +80,7 @@ QWidget* FileChooserPanel(TEditorContext& context) {
 QWidget* CreateEntriesView(TEditorContext& context, TEntries& entries) {
     const int height = std::min(QGuiApplication::primaryScreen()->size().height() / 4, LargestDefaultHeight);
     auto* left = new TGripSplitter(Qt::Vertical);
-    new TStoredPane(*left, FileChooserPanel(context), "FileChooserHeight", height);
+    (new TStoredPane(*left, FileChooserPanel(context), "FileChooserHeight", height))->StoreOnlyOnceShown();
     AddStretchingPane(*left, TitledPanel("Inhaltsbaum", &entries.TreeView(), TreeHelpContext));
     new TStoredPane(*left, TitledPanel("Bildvorschau", entries.Preview(), PreviewHelpContext), "pImgHeight", height);
 

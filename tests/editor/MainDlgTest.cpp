@@ -227,6 +227,17 @@ TEST_F(Editor, ClosingAsksFirstAndOnlyThenKeepsTheSettings) {
     EXPECT_FALSE(editor.Context.Actions["acNavigator"]->isChecked());
 }
 
+TEST_F(Editor, TheFileChoosersHeightIsStoredOnlyByARunThatShowedIt) {
+    const auto run = [this](bool showChooser) {
+        TQivIni(TEditorContext().IniName()).WriteBool("", "FileChooserShow", showChooser);
+        TEditor editor({File});
+        EXPECT_TRUE(editor.Window.close());
+        return TQivIni(editor.Context.IniName()).ReadInteger("", "FileChooserHeight", 0);
+    };
+    EXPECT_EQ(run(false), 0);
+    EXPECT_GT(run(true), 0);
+}
+
 TEST_F(Editor, ARenameThatIsStillOpenCountsAsAChange) {
     TEditor editor({File});
     editor.Run("acRenameKat");
