@@ -15,7 +15,6 @@
 #include "foundation/settings/WndStateSaver.h"
 #include "foundation/text/Params.h"
 #include "menu/model/ContentTreeView.h"
-#include "platform/ProgramMessages.h"
 #include "toolkit/io/Files.h"
 #include "toolkit/text/Format.h"
 #include "toolkit/ui/MessageDlg.h"
@@ -111,13 +110,6 @@ void TMainDlg::ConnectCollaborators() {
     connect(FInspector, &TInspector::OnProjectOptionRequested, this,
             [this](const QString& control) { FOptions.ShowProjectSettings(control); });
     connect(&FRelease, &TRelease::OnJumpToError, this, &TMainDlg::JumpToError);
-
-    connect(new TMessageListener(RestoreCallerMessage, this), &TMessageListener::OnMessage, this, [this](int number) {
-        if (!FContext.Project.IsOpen() || number != FContext.Project.RestoreNumber())
-            return;
-        RestoreApplication(*this);
-        FRelease.BringToFront();
-    });
 }
 
 void TMainDlg::LoadSettings() {

@@ -6,6 +6,7 @@
 #include "editor/HelpKey.h"
 #include "editor/MainMenu.h"
 #include "editor/Navigator.h"
+#include "editor/RestoreCaller.h"
 #include "editor/ToolBars.h"
 #include "entries/Entries.h"
 #include "entries/EntryExchange.h"
@@ -56,6 +57,7 @@ private:
     TInspector* FInspector = new TInspector(FContext, *FSurface);
     TOptionCommands FOptions{FContext};
     TRelease FRelease{FContext};
+    TRestoreCaller FRestoreCaller{FContext.Project, *this, FRelease};
     TExportCommands FExports{FContext};
     TEditRouter FEditRouter{FContext.Actions, *this};
     TNavigator FNavigator{FContext, *this};

@@ -8,7 +8,18 @@
 #include "support/TestDesktop.h"
 #include "toolkit/io/Files.h"
 
+#include <QTest>
+
 namespace {
+
+constexpr int RestoreSettleMs = 1000;
+
+QString Titles(const QList<TDesktopWindow>& windows) {
+    QStringList titles;
+    for (const TDesktopWindow& window : windows)
+        titles += window.Title;
+    return titles.join(" | ");
+}
 
 class EditorProgram : public testing::Test {
 protected:
@@ -60,15 +71,36 @@ TEST_F(EditorProgram, LeadsFromATemplateToATestRunOnAVirtualDriveAndBack) {
 
     Desktop.Press("F9");
     const TDesktopWindow release = WaitForActive("Projekt erzeugen und testen");
-    Desktop.Press("Return");
-    const TDesktopWindow menu = Desktop.WaitForWindow("Meine Software-Sammlung");
-    EXPECT_TRUE(Eventually([&] { return !Desktop.IsShown(editor); }));
+    const auto startTestRun = [&] {
+        Desktop.Press("Return");
+        const TDesktopWindow menu = Desktop.WaitForWindow("Meine Software-Sammlung");
+        EXPECT_TRUE(Eventually([&] { return !Desktop.IsShown(editor) && !Desktop.IsShown(release); }));
+        return menu;
+    };
+    const auto releaseInFront = [&] {
+        const QList<TDesktopWindow> stacked = Desktop.Stacking();
+        return Desktop.IsShown(editor) && Desktop.ActiveWindow() == release &&
+               stacked.indexOf(release) > stacked.indexOf(editor);
+    };
+    const auto endTestRun = [&](const TDesktopWindow& menu) {
+        Desktop.Close(menu);
+        EXPECT_TRUE(Eventually(releaseInFront));
+        // The window manager may still be busy restoring the main window, and would then put it on top.
+        QTest::qWait(RestoreSettleMs);
+        EXPECT_TRUE(releaseInFront()) << "from the bottom: " << Titles(Desktop.Stacking());
+    };
+
+    const TDesktopWindow menu = startTestRun();
     const QString process = Desktop.Property(menu, "_NET_WM_PID").section(u' ', -1).trimmed();
     EXPECT_TRUE(ReadFileBytes("/proc/" + process + "/cmdline").startsWith(DriveRoot(u'D').toUtf8()));
     EXPECT_TRUE(FileExists(folder + "Autorun.inf") && FileExists(folder + "JixData/German.tra"));
+    endTestRun(menu);
 
-    Desktop.Close(menu);
-    EXPECT_TRUE(Eventually([&] { return Desktop.IsShown(editor) && Desktop.ActiveWindow() == release; }));
+    // The author reads the findings while the menu runs; the main window stays minimised until the menu ends.
+    const TDesktopWindow second = startTestRun();
+    Desktop.Activate(release);
+    endTestRun(second);
+
     Desktop.Close(editor);
     EXPECT_EQ(TTestDesktop::WaitForExit(program), 0);
     EXPECT_EQ(GetVirtualDriveTarget(u'D'), "");

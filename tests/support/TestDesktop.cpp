@@ -163,6 +163,17 @@ void TTestDesktop::WaitUntilGone(const TDesktopWindow& window) const {
     EXPECT_TRUE(Eventually([&] { return !Windows().contains(window) && !IsShown(window); }, TimeoutMs)) << window.Title;
 }
 
+QList<TDesktopWindow> TTestDesktop::Stacking() const {
+    static const QRegularExpression id("0x[0-9a-f]+");
+    const QList<TDesktopWindow> windows = Windows();
+    QList<TDesktopWindow> stacked;
+    for (const QRegularExpressionMatch& match : id.globalMatch(Ask("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"}))) {
+        const TDesktopWindow window{QString::number(match.captured().toUInt(nullptr, 0))};
+        stacked.append(windows.value(windows.indexOf(window), window));
+    }
+    return stacked;
+}
+
 TDesktopWindow TTestDesktop::ActiveWindow() const {
     const QString id = Ask("xdotool", {"getactivewindow"}).trimmed();
     const QList<TDesktopWindow> windows = Windows();

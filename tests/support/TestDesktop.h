@@ -40,6 +40,8 @@ public:
     TDesktopWindow WaitForWindow(const QString& title) const;
     void WaitUntilGone(const TDesktopWindow& window) const;
 
+    /// From the bottom to the top, as the window manager stacks them.
+    QList<TDesktopWindow> Stacking() const;
     TDesktopWindow ActiveWindow() const;
     /// False for a minimised or hidden window.
     bool IsShown(const TDesktopWindow& window) const;
