@@ -162,7 +162,11 @@ TEST_F(WindowsPrograms, TheEditorReleasesTheExampleAndTestsItOnAVirtualDrive) {
     Desktop.Minimize(window);
     Desktop.Minimize(release);
     Leave(menu);
-    EXPECT_TRUE(Eventually([&] { return Desktop.IsShown(window) && Desktop.IsShown(release); }));
+    EXPECT_TRUE(Eventually([&] {
+        const QList<TDesktopWindow> stacked = Desktop.Stacking();
+        return Desktop.IsShown(window) && Desktop.ActiveWindow() == release &&
+               stacked.indexOf(release) > stacked.indexOf(window);
+    }));
 
     Desktop.Close(release);
     Desktop.WaitUntilGone(release);
