@@ -28,6 +28,24 @@ enum TMediaError { meNone, meNoLibrary, meUnreadable, meOutput };
 /// A German sentence for the user.
 QString MediaErrorText(TMediaError error);
 
+/// Data of the program's own that the engine reads in place of a file. The engine calls it between Open and Close,
+/// one call at a time, but not necessarily on the thread that opened the file.
+class TMediaStream {
+public:
+    virtual ~TMediaStream() = default;
+
+    /// `seekable` comes in true. A stream that cannot seek can still go back to its start through Rewind.
+    virtual void Open(bool& seekable) = 0;
+    virtual void Close() = 0;
+    /// The number of bytes read, 0 at the end, -1 when reading failed.
+    virtual qint64 Read(char* buffer, qint64 size) = 0;
+    /// To a position counted from the start; only for a seekable stream.
+    virtual bool Seek(qint64 position) = 0;
+    virtual bool Rewind() = 0;
+    /// -1 when it is not known.
+    virtual qint64 Size() = 0;
+};
+
 /// Plays one video or sound file. It has no window: whoever shows the video paints Frame().
 /// No call runs the event loop, and the signals come only from there.
 class TMediaEngine : public QObject {
@@ -42,6 +60,8 @@ public:
     /// Closes the file before, and returns when the new one stands paused on its first frame or has failed.
     /// With `soundFile` the sound is written to that WAV file instead of being heard.
     [[nodiscard]] TMediaError Open(const QString& fileName, const QString& soundFile = {});
+    /// The same for a stream, which has to last until the file is closed.
+    [[nodiscard]] TMediaError Open(TMediaStream& stream, const QString& soundFile = {});
     void Close();
     bool IsOpen() const;
     TMediaInfo Info() const;

@@ -4,6 +4,7 @@
 #include "platform/Paths.h"
 #include "platform/linux/Mpv.h"
 #include "platform/linux/MpvRenderer.h"
+#include "platform/linux/MpvStream.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -40,7 +41,8 @@ public:
     TMpvPlayback(TMediaEngine& engine, std::unique_ptr<TMpv> mpv)
         : FMpv(std::move(mpv)), FRenderer(*FMpv, [&engine] { emit engine.OnFrame(); }), FEngine(engine) {}
 
-    bool Load(const QString& fileName);
+    /// `load` gives the file to mpv.
+    bool Load(const std::function<bool(TMpv&)>& load);
     void SetPlaying(bool playing) override;
     void SetLoop(bool loop) override { FMpv->Set("loop-file", loop ? "inf" : "no"); }
     int Position() const override;
@@ -61,12 +63,12 @@ private:
     std::optional<int> FRunningSeek;
 };
 
-bool TMpvPlayback::Load(const QString& fileName) {
+bool TMpvPlayback::Load(const std::function<bool(TMpv&)>& load) {
     FMpv->Set("pause", "yes");
     FMpv->Set("keep-open", "yes");
     FMpv->Set("keep-open-pause", "no");
     FMpv->Set("keepaspect", "no");
-    if (!FMpv->Load(fileName) || !WaitForFirstFrame())
+    if (!load(*FMpv) || !WaitForFirstFrame())
         return false;
 
     Info = ReadInfo(*FMpv);
@@ -138,6 +140,24 @@ void TMpvPlayback::HandleEvents() {
     }
 }
 
+/// Null, with the reason in `error`, when the file does not open.
+std::unique_ptr<TPlayback> OpenPlayback(TMediaEngine& engine, const std::function<bool(TMpv&)>& load,
+                                        const QString& soundFile, TMediaError& error) {
+    error = meOutput;
+    if (!soundFile.isEmpty() && !QFile(ResolvePath(soundFile)).open(QIODevice::WriteOnly))
+        return nullptr;
+    error = meNoLibrary;
+    std::unique_ptr<TMpv> mpv = TMpv::Create(soundFile);
+    if (!mpv)
+        return nullptr;
+    error = meUnreadable;
+    auto playback = std::make_unique<TMpvPlayback>(engine, std::move(mpv));
+    if (!playback->Load(load))
+        return nullptr;
+    error = meNone;
+    return playback;
+}
+
 } // namespace
 
 QString MissingMediaLibraryText() {
@@ -150,14 +170,16 @@ bool TMediaEngine::IsAvailable() {
 
 TMediaError TMediaEngine::Open(const QString& fileName, const QString& soundFile) {
     Close();
-    if (!soundFile.isEmpty() && !QFile(ResolvePath(soundFile)).open(QIODevice::WriteOnly))
-        return meOutput;
-    std::unique_ptr<TMpv> mpv = TMpv::Create(soundFile);
-    if (!mpv)
-        return meNoLibrary;
-    auto playback = std::make_unique<TMpvPlayback>(*this, std::move(mpv));
-    if (!playback->Load(fileName))
-        return meUnreadable;
-    FPlayback = std::move(playback);
-    return meNone;
+    TMediaError error = meNone;
+    FPlayback = OpenPlayback(
+        *this, [&](TMpv& mpv) { return mpv.Load(fileName); }, soundFile, error);
+    return error;
+}
+
+TMediaError TMediaEngine::Open(TMediaStream& stream, const QString& soundFile) {
+    Close();
+    TMediaError error = meNone;
+    FPlayback = OpenPlayback(
+        *this, [&](TMpv& mpv) { return mpv.LoadAddress(AddStream(mpv, stream)); }, soundFile, error);
+    return error;
 }

@@ -58,6 +58,7 @@ std::optional<TMpvApi> LoadApi() {
     bind(api.FreeRenderer, "mpv_render_context_free");
     bind(api.SetRenderCallback, "mpv_render_context_set_update_callback");
     bind(api.Render, "mpv_render_context_render");
+    bind(api.AddStream, "mpv_stream_cb_add_ro");
     return complete ? std::optional(api) : std::nullopt;
 }
 
@@ -123,7 +124,7 @@ bool TMpv::Command(std::initializer_list<const char*> words) {
 }
 
 bool TMpv::Load(const QString& fileName) {
-    return Command({"loadfile", LocalName(fileName).constData()});
+    return LoadAddress(LocalName(fileName));
 }
 
 const mpv_event& TMpv::NextEvent(double timeoutSec) {

@@ -5,6 +5,7 @@
 
 #include <mpv/client.h>
 #include <mpv/render.h>
+#include <mpv/stream_cb.h>
 
 #include <functional>
 #include <memory>
@@ -25,6 +26,7 @@ struct TMpvApi {
     decltype(&mpv_render_context_free) FreeRenderer;
     decltype(&mpv_render_context_set_update_callback) SetRenderCallback;
     decltype(&mpv_render_context_render) Render;
+    decltype(&mpv_stream_cb_add_ro) AddStream;
 };
 
 /// Null when the library is missing or incomplete.
@@ -47,6 +49,8 @@ public:
 
     bool Command(std::initializer_list<const char*> words);
     bool Load(const QString& fileName);
+    /// An address that mpv reads itself, such as that of a stream.
+    bool LoadAddress(const QByteArray& address) { return Command({"loadfile", address.constData()}); }
 
     /// Valid until the next call; MPV_EVENT_NONE when the time ran out.
     const mpv_event& NextEvent(double timeoutSec = 0);

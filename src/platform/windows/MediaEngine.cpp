@@ -5,6 +5,7 @@
 #include "platform/Sound.h"
 #include "platform/windows/media/FilterGraph.h"
 #include "platform/windows/media/FrameStore.h"
+#include "platform/windows/media/StreamSpool.h"
 #include "platform/windows/media/WaveWriter.h"
 
 #include <QFileInfo>
@@ -50,6 +51,8 @@ public:
     }
 
     TMediaError Load(const QString& path, const QString& soundOutput);
+    /// What the file was read from, to be closed with it.
+    void KeepSpool(std::unique_ptr<TStreamSpool> spool) { FSpool = std::move(spool); }
     void SetPlaying(bool playing) override;
     void SetLoop(bool loop) override { FLoop = loop; }
     int Position() const override;
@@ -77,6 +80,7 @@ private:
     QTimer FEventPoll;
     bool FEnded = false;
     bool FFailed = false;
+    std::unique_ptr<TStreamSpool> FSpool;
 
     // Last, so that the graph's threads end before what they write to.
     TFilterGraph FGraph;
@@ -249,5 +253,18 @@ TMediaError TMediaEngine::Open(const QString& fileName, const QString& soundFile
         playback->Load(ResolvePath(fileName), soundFile.isEmpty() ? SoundOutputOverride() : soundFile);
     if (error == meNone)
         FPlayback = std::move(playback);
+    return error;
+}
+
+TMediaError TMediaEngine::Open(TMediaStream& stream, const QString& soundFile) {
+    Close();
+    if (!IsAvailable())
+        return meNoLibrary;
+    auto spool = std::make_unique<TStreamSpool>(stream);
+    if (spool->FileName().isEmpty())
+        return meUnreadable;
+    const TMediaError error = Open(spool->FileName(), soundFile);
+    if (error == meNone)
+        static_cast<TGraphPlayback*>(FPlayback.get())->KeepSpool(std::move(spool));
     return error;
 }

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QSignalSpy>
 
+#include <atomic>
+
 namespace {
 
 class Sound : public testing::Test, public TTempDir {
@@ -21,6 +23,48 @@ QString FailureOf(const std::function<void()>& call) {
     }
     return {};
 }
+
+/// Stream events over a file, which count how often the engine calls them. They run on a thread of the engine.
+struct TFileStream {
+    explicit TFileStream(const QString& fileName) : File(fileName) {}
+
+    void Attach(TMPEGPlayer& player, bool seekable) {
+        player.FromStream = true;
+        player.OnOpenStream = [this, seekable](bool& nonSeekable, void*& context) {
+            ++Opened;
+            nonSeekable = !seekable;
+            context = File.open(QIODevice::ReadOnly) ? &File : nullptr;
+        };
+        player.OnReadStream = [this](void* context, char* buffer, int wanted, int& read, bool& result) {
+            read = int(static_cast<QFile*>(context)->read(buffer, wanted));
+            result = read >= 0;
+        };
+        player.OnCloseStream = [this](void* context) {
+            Closed += context == &File;
+            File.close();
+        };
+        if (seekable) {
+            player.OnSeekStream = [this](void* context, int position, int method, int& result) {
+                WentBack += position < static_cast<QFile*>(context)->pos();
+                if (method == SeekFromStart && static_cast<QFile*>(context)->seek(position))
+                    result = position;
+            };
+            player.OnGetStreamSize = [](void* context, int& result) {
+                result = int(static_cast<QFile*>(context)->size());
+            };
+        } else {
+            player.OnRestartStream = [this](void* context, bool& result) {
+                ++WentBack;
+                result = static_cast<QFile*>(context)->seek(0);
+            };
+        }
+    }
+
+    QFile File;
+    std::atomic<int> Opened = 0;
+    std::atomic<int> Closed = 0;
+    std::atomic<int> WentBack = 0;
+};
 
 } // namespace
 
@@ -78,21 +122,23 @@ TEST_F(Sound, TheMPEGPlayerRefusesWhatItsStateDoesNotAllow) {
 }
 
 TEST_F(Sound, TheMPEGPlayerResumesAfterAPauseAndRestartsAfterAStop) {
-    QFile stream(MakeTone(*this / "a.mp3", 120));
-    ASSERT_TRUE(stream.open(QIODevice::ReadOnly));
     TMPEGPlayer player;
-    player.FromStream = &stream;
+    player.SetStreamName(MakeTone(*this / "a.mp3", 120));
     player.SetTimerFreq(10);
     player.UseTimer = true;
     player.Init();
+    EXPECT_EQ(player.QueryPlayerMode(), pmClosed);
     player.Play();
     EXPECT_EQ(player.QueryLayer(), 3);
+    EXPECT_EQ(player.QueryPlayerMode(), pmPlaying);
 
     player.PauseResume(true);
+    EXPECT_EQ(player.QueryPlayerMode(), pmPaused);
     player.SeekTo(60'000);
     player.Play();
     EXPECT_GE(player.QueryPosition(), 60'000);
     player.Stop();
+    EXPECT_EQ(player.QueryPlayerMode(), pmStopped);
     player.Play();
     EXPECT_LT(player.QueryPosition(), 60'000);
     EXPECT_EQ(player.PlayedXTimes(), 3);
@@ -101,4 +147,78 @@ TEST_F(Sound, TheMPEGPlayerResumesAfterAPauseAndRestartsAfterAStop) {
     player.EndPos = 100;
     EXPECT_TRUE(Eventually([&] { return ends.size() == 1; }));
     EXPECT_FALSE(player.Playing());
+    EXPECT_EQ(player.ReadLastError(), 0);
+}
+
+TEST_F(Sound, TheEndStaysInThePlayerModeUntilItIsReset) {
+    TMPEGPlayer player;
+    player.SetStreamName(MakeTone(*this / "a.mp3", 0.2));
+    player.Init();
+    player.Play();
+    EXPECT_TRUE(Eventually([&] { return player.QueryPlayerMode() == pmEnded; }));
+    EXPECT_TRUE(player.CheckPlayEnd());
+    EXPECT_FALSE(player.Playing());
+    EXPECT_EQ(player.QueryPlayerMode(), pmStopped);
+    EXPECT_EQ(player.ResetPlayerMode(), pmStopped);
+}
+
+TEST_F(Sound, TheMPEGPlayerReadsThroughItsStreamEvents) {
+    // Long enough that the engine cannot keep all of it, so that starting again goes back in the stream.
+    const QString tone = MakeTone(*this / "a.mp3", 30);
+    const qint64 oneSecond = QFileInfo(MakeTone(*this / "a.wav", 1)).size();
+    for (const bool seekable : {true, false}) {
+        SCOPED_TRACE(seekable);
+        const QString heard = *this / "heard.wav";
+        qputenv("LUMID_SOUND_OUTPUT", heard.toUtf8());
+        TFileStream stream(tone);
+        TMPEGPlayer player;
+        stream.Attach(player, seekable);
+        player.Init();
+        player.Play();
+        EXPECT_EQ(player.QueryLayer(), 3);
+        player.SeekTo(player.QueryLength() - 500);
+        EXPECT_TRUE(Eventually([&] { return player.CheckPlayEnd(); }));
+        EXPECT_EQ(stream.WentBack, 0);
+
+        player.Play();
+        EXPECT_LT(player.QueryPosition(), 500);
+        EXPECT_TRUE(Eventually([&] { return player.QueryPosition() > 1000; }));
+        EXPECT_EQ(stream.WentBack, 1);
+        player.Close();
+        EXPECT_GT(QFileInfo(heard).size(), oneSecond) << "the end and the start";
+        EXPECT_EQ(stream.Opened, 1);
+        EXPECT_EQ(stream.Closed, 1);
+    }
+}
+
+TEST_F(Sound, StreamEventsThatAreNotAssignedGiveTheirOwnAnswers) {
+    TMPEGPlayer player;
+    player.FromStream = true;
+    player.Init();
+    EXPECT_EQ(FailureOf([&] { player.Play(); }), "Eingangs-Stream Fehler") << "a read without an event fails";
+    EXPECT_EQ(player.ReadLastError(), TMPEGError::InputFailed);
+
+    QFile file(MakeTone(*this / "a.mp3", 60));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    player.OnReadStream = [&](void* context, char* buffer, int wanted, int& read, bool& result) {
+        EXPECT_EQ(context, nullptr) << "the context of an open without an event";
+        read = int(file.read(buffer, wanted));
+        result = true;
+    };
+    player.Play();
+    EXPECT_TRUE(player.Playing());
+    EXPECT_EQ(FailureOf([&] { player.SeekTo(30'000); }), "Eingangs-Stream kann nicht durchsucht werden")
+        << "a seek without an event fails";
+    EXPECT_EQ(player.ReadLastError(), TMPEGError::NotSeekable);
+}
+
+TEST(MPEGPlayer, KeepsItsPriority) {
+    TMPEGPlayer player;
+    EXPECT_EQ(player.PlayerPriority(), TPlayPriority::Normal);
+    for (const TPlayPriority priority :
+         {TPlayPriority::Idle, TPlayPriority::Lowest, TPlayPriority::BelowNormal, TPlayPriority::AboveNormal,
+          TPlayPriority::Highest, TPlayPriority::TimeCritical, TPlayPriority(42)}) {
+        player.SetPlayerPriority(priority);
+        EXPECT_EQ(player.PlayerPriority(), priority == TPlayPriority(42) ? TPlayPriority::Normal : priority);
+    }
 }
