@@ -5,6 +5,8 @@
 
 /// One four-character code that this machine can decode.
 struct TVideoCodec {
+    /// The kind of codec, which opens it together with the code.
+    quint32 Type = 0;
     quint32 FourCC = 0;
     QString Name;
     QString Description;

@@ -1,3 +1,4 @@
+#include "platform/CodecDialogs.h"
 #include "platform/MediaEngine.h"
 #include "platform/Sound.h"
 #include "platform/VideoCodecs.h"
@@ -48,6 +49,28 @@ QString WriteSound(const QString& path) {
     writer.Write(Samples);
     return path;
 }
+
+/// A file read as the program's own stream, which counts how it was opened and closed.
+class TFileStream : public TMediaStream {
+public:
+    explicit TFileStream(const QString& fileName) : FFile(fileName) {}
+
+    void Open(bool&) override { Opened += FFile.open(QIODevice::ReadOnly); }
+    void Close() override {
+        FFile.close();
+        ++Closed;
+    }
+    qint64 Read(char* buffer, qint64 size) override { return FFile.read(buffer, size); }
+    bool Seek(qint64 position) override { return FFile.seek(position); }
+    bool Rewind() override { return FFile.seek(0); }
+    qint64 Size() override { return FFile.size(); }
+
+    int Opened = 0;
+    int Closed = 0;
+
+private:
+    QFile FFile;
+};
 
 class MediaEngine : public testing::Test {
 protected:
@@ -120,6 +143,22 @@ TEST_F(MediaEngine, PlaysSoundIntoAFile) {
     EXPECT_EQ(Engine.Open(Dir / "tone.wav", Dir / "missing/heard.wav"), meOutput);
 }
 
+TEST_F(MediaEngine, PlaysAStreamAndClosesItWithTheFile) {
+    TFileStream stream(WriteSound(Dir / "tone.wav"));
+    ASSERT_EQ(Engine.Open(stream, Dir / "heard.wav"), meNone);
+    Engine.Play();
+    ASSERT_TRUE(Ends());
+    EXPECT_EQ(stream.Closed, 0);
+    Engine.Close();
+    EXPECT_EQ(stream.Opened, 1);
+    EXPECT_EQ(stream.Closed, 1);
+    EXPECT_TRUE(Dir.Read("heard.wav").endsWith(Samples));
+
+    TFileStream missing(Dir / "missing.wav");
+    EXPECT_EQ(Engine.Open(missing), meUnreadable);
+    EXPECT_EQ(missing.Closed, 1);
+}
+
 TEST_F(MediaEngine, RefusesWhatIsNoMediaFile) {
     for (const QString& name : {Dir / "missing.avi", Dir.Write("text.avi", "no video"), Dir.Write("empty.wav"),
                                 QString("http://localhost/clip.avi")}) {
@@ -149,6 +188,14 @@ TEST(SoundEffect, PlaysAndThenReleasesItsFile) {
     EXPECT_TRUE(sound.IsPlaying());
     ASSERT_TRUE(Eventually([&] { return !sound.IsPlaying(); }));
     EXPECT_TRUE(QFile::remove(dir / "click.wav"));
+}
+
+TEST(VideoCodecs, HaveNoDialogsWhenTheyCannotBeOpened) {
+    const TVideoCodec missing{StringToFourCC("vidc"), StringToFourCC("qq99")};
+    const TCodecDialogs dialogs = DialogsOf(missing);
+    EXPECT_FALSE(dialogs.HasAbout || dialogs.HasConfig);
+    ShowCodecAbout(missing, nullptr);
+    ConfigureCodec(missing, nullptr);
 }
 
 TEST(VideoCodecs, ListsTheSystemsOwnOnceWithTheirDescriptions) {

@@ -9,6 +9,9 @@
 
 namespace {
 
+/// That of the video decoders of Windows.
+const quint32 VideoCodecType = StringToFourCC("vidc");
+
 /// The codes under which videos of each format are commonly stored, by the media library's name of the format.
 QHash<QString, QStringList> CodesByFormat() {
     return {
@@ -68,8 +71,8 @@ QList<TVideoCodec> InstalledVideoCodecs() {
     for (const QJsonValue decoder : QJsonDocument::fromJson(mpv->Text("decoder-list")).array()) {
         const QString format = decoder["codec"].toString();
         for (const QString& code : unclaimed.take(format))
-            codecs.append(
-                {StringToFourCC(code), format, decoder["description"].toString(), decoder["driver"].toString()});
+            codecs.append({VideoCodecType, StringToFourCC(code), format, decoder["description"].toString(),
+                           decoder["driver"].toString()});
     }
     return codecs;
 }

@@ -34,6 +34,7 @@ QList<TVideoCodec> InstalledVideoCodecs() {
             return codecs;
         AskDriver(info);
         if (std::ranges::count(codecs, info.fccHandler, &TVideoCodec::FourCC) == 0)
-            codecs.append({info.fccHandler, TextOf(info.szName), TextOf(info.szDescription), TextOf(info.szDriver)});
+            codecs.append({info.fccType, info.fccHandler, TextOf(info.szName), TextOf(info.szDescription),
+                           TextOf(info.szDriver)});
     }
 }

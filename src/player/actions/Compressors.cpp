@@ -1,5 +1,6 @@
 #include "player/actions/Compressors.h"
 
+#include "platform/CodecDialogs.h"
 #include "toolkit/text/Text.h"
 
 #include <algorithm>
@@ -26,4 +27,20 @@ int TCompressors::IndexOf(quint32 fourCC) const {
 bool TCompressors::IsDefaultCompressor(quint32 fourCC) {
     static constexpr std::array codes = {"MSVC", "CRAM", "MRLE", "CVID", "cvid", "IV32"};
     return fourCC == 0 || std::ranges::any_of(codes, [&](const char* code) { return StringToFourCC(code) == fourCC; });
+}
+
+void TCompressors::HasFeatures(int compressor, bool& hasAbout, bool& hasConfig) const {
+    const TCodecDialogs dialogs = IsValid(compressor) ? DialogsOf(FInfos.at(compressor)) : TCodecDialogs();
+    hasAbout = dialogs.HasAbout;
+    hasConfig = dialogs.HasConfig;
+}
+
+void TCompressors::About(int compressor, QWidget* parent) const {
+    if (IsValid(compressor))
+        ShowCodecAbout(FInfos.at(compressor), parent);
+}
+
+void TCompressors::Configure(int compressor, QWidget* parent) const {
+    if (IsValid(compressor))
+        ConfigureCodec(FInfos.at(compressor), parent);
 }

@@ -68,3 +68,16 @@ TEST(Compressors, AreFoundByCodeAndByDescription) {
     EXPECT_TRUE(TCompressors::IsDefaultCompressor(StringToFourCC("cvid")));
     EXPECT_FALSE(TCompressors::IsDefaultCompressor(StringToFourCC("msvc")));
 }
+
+TEST(Compressors, HaveNoDialogsOutsideTheListNorFromTheMediaLibrary) {
+    const TCompressors codecs;
+    ASSERT_GT(codecs.Count(), 0);
+    for (int index = -1; index <= codecs.Count(); ++index) {
+        bool hasAbout = true;
+        bool hasConfig = true;
+        codecs.HasFeatures(index, hasAbout, hasConfig);
+        EXPECT_FALSE(hasAbout || hasConfig) << index;
+        codecs.About(index, nullptr);
+        codecs.Configure(index, nullptr);
+    }
+}
