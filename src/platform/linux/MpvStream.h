@@ -3,6 +3,5 @@
 #include "platform/MediaEngine.h"
 #include "platform/linux/Mpv.h"
 
-/// Lets an mpv instance read `stream` and returns its address there. Where the stream cannot seek, mpv still can:
-/// going back rewinds the stream, and going forward reads and drops what lies between.
+/// Lets an mpv instance read `stream`, as a TStreamCursor, and returns its address there.
 QByteArray AddStream(TMpv& mpv, TMediaStream& stream);
