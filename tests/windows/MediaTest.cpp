@@ -50,26 +50,31 @@ QString WriteSound(const QString& path) {
     return path;
 }
 
-/// A file read as the program's own stream, which counts how it was opened and closed.
+/// A file read as the program's own stream, which counts how it was opened and closed. Without seeking it also
+/// keeps its size to itself.
 class TFileStream : public TMediaStream {
 public:
-    explicit TFileStream(const QString& fileName) : FFile(fileName) {}
+    explicit TFileStream(const QString& fileName, bool seekable = true) : FFile(fileName), FSeekable(seekable) {}
 
-    void Open(bool&) override { Opened += FFile.open(QIODevice::ReadOnly); }
+    void Open(bool& seekable) override {
+        Opened += FFile.open(QIODevice::ReadOnly);
+        seekable = FSeekable;
+    }
     void Close() override {
         FFile.close();
         ++Closed;
     }
     qint64 Read(char* buffer, qint64 size) override { return FFile.read(buffer, size); }
-    bool Seek(qint64 position) override { return FFile.seek(position); }
+    bool Seek(qint64 position) override { return FSeekable && FFile.seek(position); }
     bool Rewind() override { return FFile.seek(0); }
-    qint64 Size() override { return FFile.size(); }
+    qint64 Size() override { return FSeekable ? FFile.size() : -1; }
 
     int Opened = 0;
     int Closed = 0;
 
 private:
     QFile FFile;
+    const bool FSeekable;
 };
 
 class MediaEngine : public testing::Test {
@@ -144,15 +149,20 @@ TEST_F(MediaEngine, PlaysSoundIntoAFile) {
 }
 
 TEST_F(MediaEngine, PlaysAStreamAndClosesItWithTheFile) {
-    TFileStream stream(WriteSound(Dir / "tone.wav"));
-    ASSERT_EQ(Engine.Open(stream, Dir / "heard.wav"), meNone);
-    Engine.Play();
-    ASSERT_TRUE(Ends());
-    EXPECT_EQ(stream.Closed, 0);
-    Engine.Close();
-    EXPECT_EQ(stream.Opened, 1);
-    EXPECT_EQ(stream.Closed, 1);
-    EXPECT_TRUE(Dir.Read("heard.wav").endsWith(Samples));
+    WriteSound(Dir / "tone.wav");
+    for (const bool seekable : {true, false}) {
+        SCOPED_TRACE(seekable);
+        TFileStream stream(Dir / "tone.wav", seekable);
+        ASSERT_EQ(Engine.Open(stream, Dir / "heard.wav"), meNone);
+        EXPECT_EQ(Engine.Info().LengthMs, 500);
+        Engine.Play();
+        ASSERT_TRUE(Ends());
+        EXPECT_EQ(stream.Closed, 0);
+        Engine.Close();
+        EXPECT_EQ(stream.Opened, 1);
+        EXPECT_EQ(stream.Closed, 1);
+        EXPECT_TRUE(Dir.Read("heard.wav").endsWith(Samples));
+    }
 
     TFileStream missing(Dir / "missing.wav");
     EXPECT_EQ(Engine.Open(missing), meUnreadable);

@@ -5,7 +5,7 @@
 #include "platform/Sound.h"
 #include "platform/windows/media/FilterGraph.h"
 #include "platform/windows/media/FrameStore.h"
-#include "platform/windows/media/StreamSpool.h"
+#include "platform/windows/media/StreamSource.h"
 #include "platform/windows/media/WaveWriter.h"
 
 #include <QFileInfo>
@@ -50,9 +50,10 @@ public:
         FEventPoll.callOnTimeout(this, &TGraphPlayback::HandleEvents);
     }
 
+    /// `addSource` puts the filter that reads the file into the graph. `bytes` is the file's size.
+    TMediaError Load(const std::function<bool(TFilterGraph&)>& addSource, qint64 bytes, const QString& soundOutput);
     TMediaError Load(const QString& path, const QString& soundOutput);
-    /// What the file was read from, to be closed with it.
-    void KeepSpool(std::unique_ptr<TStreamSpool> spool) { FSpool = std::move(spool); }
+    TMediaError Load(TMediaStream& stream, const QString& soundOutput);
     void SetPlaying(bool playing) override;
     void SetLoop(bool loop) override { FLoop = loop; }
     int Position() const override;
@@ -64,7 +65,7 @@ private:
     bool ConnectVideo();
     bool ConnectSound(const QString& output);
     bool WaitForFirstFrame();
-    void ReadInfo(const QString& path);
+    void ReadInfo(qint64 bytes);
     /// For any thread.
     void AnnounceFrame();
     void ReadEvents();
@@ -80,7 +81,7 @@ private:
     QTimer FEventPoll;
     bool FEnded = false;
     bool FFailed = false;
-    std::unique_ptr<TStreamSpool> FSpool;
+    std::unique_ptr<TStreamSource> FStreamSource;
 
     // Last, so that the graph's threads end before what they write to.
     TFilterGraph FGraph;
@@ -90,10 +91,24 @@ private:
 };
 
 TMediaError TGraphPlayback::Load(const QString& path, const QString& soundOutput) {
+    // The graph would also fetch an address.
+    const auto addSource = [&](TFilterGraph& graph) { return QFileInfo(path).isFile() && graph.AddSource(path); };
+    return Load(addSource, QFileInfo(path).size(), soundOutput);
+}
+
+TMediaError TGraphPlayback::Load(TMediaStream& stream, const QString& soundOutput) {
+    FStreamSource = std::make_unique<TStreamSource>(stream);
+    const auto addSource = [this](TFilterGraph& graph) {
+        return FStreamSource->Filter() && graph.AddSource(FStreamSource->Filter());
+    };
+    return Load(addSource, FStreamSource->Size(), soundOutput);
+}
+
+TMediaError TGraphPlayback::Load(const std::function<bool(TFilterGraph&)>& addSource, qint64 bytes,
+                                 const QString& soundOutput) {
     if (!soundOutput.isEmpty() && soundOutput != "none" && !FSoundFile.emplace().Open(ResolvePath(soundOutput)))
         return meOutput;
-    // The graph would also fetch an address.
-    if (!QFileInfo(path).isFile() || !FGraph.AddSource(path))
+    if (!addSource(FGraph))
         return meUnreadable;
     const bool hasVideo = ConnectVideo();
     const bool hasSound = ConnectSound(soundOutput);
@@ -101,7 +116,7 @@ TMediaError TGraphPlayback::Load(const QString& path, const QString& soundOutput
         return meNoLibrary;
     if (!(hasVideo || hasSound) || !WaitForFirstFrame())
         return meUnreadable;
-    ReadInfo(path);
+    ReadInfo(bytes);
     return meNone;
 }
 
@@ -146,13 +161,13 @@ bool TGraphPlayback::WaitForFirstFrame() {
     return false;
 }
 
-void TGraphPlayback::ReadInfo(const QString& path) {
+void TGraphPlayback::ReadInfo(qint64 bytes) {
     if (LONGLONG length = 0; SUCCEEDED(FSeeking->GetDuration(&length)))
         Info.LengthMs = ToMs(length);
     DWORD needed = AM_SEEKING_CanSeekAbsolute;
     Info.Seekable = FSeeking->CheckCapabilities(&needed) == S_OK;
     const double seconds = Info.LengthMs / MsPerSec;
-    Info.BytesPerSec = seconds > 0 ? ToInt(double(QFileInfo(path).size()) / seconds) : 0;
+    Info.BytesPerSec = seconds > 0 ? ToInt(double(bytes) / seconds) : 0;
     Info.Frames = ToInt(seconds * Info.FramesPerSec);
     for (const TStreamFormat& format : FGraph.Formats())
         ReadSoundInfo(format, Info);
@@ -233,6 +248,19 @@ void TGraphPlayback::HandleEvents() {
     }
 }
 
+/// `source` is a path or a stream.
+template <typename Source>
+TMediaError OpenPlayback(TMediaEngine& engine, std::unique_ptr<TPlayback>& playback, Source&& source,
+                         const QString& soundFile) {
+    if (!TMediaEngine::IsAvailable())
+        return meNoLibrary;
+    auto opened = std::make_unique<TGraphPlayback>(engine);
+    const TMediaError error = opened->Load(source, soundFile.isEmpty() ? SoundOutputOverride() : soundFile);
+    if (error == meNone)
+        playback = std::move(opened);
+    return error;
+}
+
 } // namespace
 
 QString MissingMediaLibraryText() {
@@ -246,25 +274,10 @@ bool TMediaEngine::IsAvailable() {
 
 TMediaError TMediaEngine::Open(const QString& fileName, const QString& soundFile) {
     Close();
-    if (!IsAvailable())
-        return meNoLibrary;
-    auto playback = std::make_unique<TGraphPlayback>(*this);
-    const TMediaError error =
-        playback->Load(ResolvePath(fileName), soundFile.isEmpty() ? SoundOutputOverride() : soundFile);
-    if (error == meNone)
-        FPlayback = std::move(playback);
-    return error;
+    return OpenPlayback(*this, FPlayback, ResolvePath(fileName), soundFile);
 }
 
 TMediaError TMediaEngine::Open(TMediaStream& stream, const QString& soundFile) {
     Close();
-    if (!IsAvailable())
-        return meNoLibrary;
-    auto spool = std::make_unique<TStreamSpool>(stream);
-    if (spool->FileName().isEmpty())
-        return meUnreadable;
-    const TMediaError error = Open(spool->FileName(), soundFile);
-    if (error == meNone)
-        static_cast<TGraphPlayback*>(FPlayback.get())->KeepSpool(std::move(spool));
-    return error;
+    return OpenPlayback(*this, FPlayback, stream, soundFile);
 }

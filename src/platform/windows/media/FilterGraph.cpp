@@ -82,6 +82,10 @@ bool TFilterGraph::AddSource(const QString& path) {
     return FGraph && SUCCEEDED(FGraph->AddSourceFilter(Wide(path), L"Source", &source));
 }
 
+bool TFilterGraph::AddSource(IBaseFilter* source) {
+    return FGraph && SUCCEEDED(FGraph->AddFilter(source, L"Source"));
+}
+
 std::optional<TStreamFormat> TFilterGraph::AddTap(REFGUID majorType, REFGUID subType, TSampleHandler handler) {
     const auto filter = CreateComObject<IBaseFilter>(SampleGrabberClass);
     const auto grabber = QueryInterfaceOf<ISampleGrabber>(filter.Get());

@@ -40,6 +40,7 @@ public:
     static bool IsAvailable();
 
     bool AddSource(const QString& path);
+    bool AddSource(IBaseFilter* source);
 
     /// These two lead a stream that has no end yet through the decoders it needs. They fail when there is none.
     std::optional<TStreamFormat> AddTap(REFGUID majorType, REFGUID subType, TSampleHandler handler);
