@@ -140,22 +140,19 @@ void TMpvPlayback::HandleEvents() {
     }
 }
 
-/// Null, with the reason in `error`, when the file does not open.
-std::unique_ptr<TPlayback> OpenPlayback(TMediaEngine& engine, const std::function<bool(TMpv&)>& load,
-                                        const QString& soundFile, TMediaError& error) {
-    error = meOutput;
+/// `load` gives the file to mpv.
+TMediaError OpenPlayback(TMediaEngine& engine, std::unique_ptr<TPlayback>& playback,
+                         const std::function<bool(TMpv&)>& load, const QString& soundFile) {
     if (!soundFile.isEmpty() && !QFile(ResolvePath(soundFile)).open(QIODevice::WriteOnly))
-        return nullptr;
-    error = meNoLibrary;
+        return meOutput;
     std::unique_ptr<TMpv> mpv = TMpv::Create(soundFile);
     if (!mpv)
-        return nullptr;
-    error = meUnreadable;
-    auto playback = std::make_unique<TMpvPlayback>(engine, std::move(mpv));
-    if (!playback->Load(load))
-        return nullptr;
-    error = meNone;
-    return playback;
+        return meNoLibrary;
+    auto opened = std::make_unique<TMpvPlayback>(engine, std::move(mpv));
+    if (!opened->Load(load))
+        return meUnreadable;
+    playback = std::move(opened);
+    return meNone;
 }
 
 } // namespace
@@ -170,16 +167,12 @@ bool TMediaEngine::IsAvailable() {
 
 TMediaError TMediaEngine::Open(const QString& fileName, const QString& soundFile) {
     Close();
-    TMediaError error = meNone;
-    FPlayback = OpenPlayback(
-        *this, [&](TMpv& mpv) { return mpv.Load(fileName); }, soundFile, error);
-    return error;
+    return OpenPlayback(
+        *this, FPlayback, [&](TMpv& mpv) { return mpv.Load(fileName); }, soundFile);
 }
 
 TMediaError TMediaEngine::Open(TMediaStream& stream, const QString& soundFile) {
     Close();
-    TMediaError error = meNone;
-    FPlayback = OpenPlayback(
-        *this, [&](TMpv& mpv) { return mpv.LoadAddress(AddStream(mpv, stream)); }, soundFile, error);
-    return error;
+    const auto load = [&](TMpv& mpv) { return mpv.LoadAddress(AddStream(mpv, stream)); };
+    return OpenPlayback(*this, FPlayback, load, soundFile);
 }
