@@ -3,6 +3,7 @@
 #include "platform/StreamCursor.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "player/sound/MPEGPlayer.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
 
