@@ -25,6 +25,9 @@ enum TWebCommand {
     wcScrollToBottom,
 };
 
+/// Whether a navigation adds a step for Back, or takes the place of the page shown; the steps before that page stay.
+enum TWebHistory { whAddEntry, whReplaceEntry };
+
 enum TWebSaveFormat { wsfComplete, wsfSingleFile, wsfHtmlOnly };
 
 enum TWebDialog { wdSave, wdPrint, wdPrintPreview, wdPageSetup };
@@ -86,7 +89,7 @@ public:
     /// Belongs to the view.
     virtual QWidget* Widget() = 0;
 
-    virtual void Navigate(const QUrl& url) = 0;
+    virtual void Navigate(const QUrl& url, TWebHistory history) = 0;
     virtual bool IsBusy() const = 0;
     virtual TWebDocument Document() const = 0;
 

@@ -19,7 +19,7 @@ protected:
     }
 
     void Go(const QUrl& url) {
-        View->Navigate(url);
+        View->Navigate(url, whAddEntry);
         ASSERT_TRUE(Eventually([&] { return !View->IsBusy(); })) << url.toString();
     }
 
@@ -85,7 +85,7 @@ TEST_F(WebView, EveryNavigationComesToAnEnd) {
     EXPECT_TRUE(Eventually([&] { return External.contains(archive) && External.contains(QUrl("mailto:a@b.de")); }));
 
     TWebServer server;
-    View->Navigate(server.Stalling());
+    View->Navigate(server.Stalling(), whAddEntry);
     ASSERT_TRUE(Eventually([&] { return !server.Requests.isEmpty(); }));
     EXPECT_TRUE(View->IsBusy());
     View->Execute(wcStop);

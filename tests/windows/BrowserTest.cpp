@@ -65,7 +65,7 @@ TEST_F(Browser, FillsItsWidget) {
 
 TEST_F(Browser, LeavesOtherProgramsAddressesToItsOwner) {
     const QUrl mail("mailto:someone@example.test");
-    View.Navigate(mail);
+    View.Navigate(mail, whAddEntry);
     ASSERT_TRUE(Eventually([&] { return Finished == 1; }));
     EXPECT_THAT(External, ElementsAre(mail));
 

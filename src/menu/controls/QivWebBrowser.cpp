@@ -66,7 +66,8 @@ void TQivWebBrowser::NavigateTo(const QString& url, bool wait) {
     if (!EnsureView())
         return;
     FRequested = UrlOf(Trim(url));
-    FView->Navigate(FRequested);
+    // The program's own way to a page takes the place of the page shown; the steps before it stay.
+    FView->Navigate(FRequested, whReplaceEntry);
     if (wait)
         WaitForDocumentComplete();
 }
@@ -187,7 +188,7 @@ bool TQivWebBrowser::NewWindowRequested(const QUrl& target) {
         if (FNewWindow == nwNewExternal)
             ExternalTargetRequested(target, page);
         else if (MayLeadTo(page, target))
-            FView->Navigate(target);
+            FView->Navigate(target, whAddEntry);
     };
     QMetaObject::invokeMethod(this, follow, Qt::QueuedConnection);
     return false;

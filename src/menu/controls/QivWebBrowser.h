@@ -29,7 +29,8 @@ public:
     /// False shows the errors of a page's scripts.
     bool Silent = true;
 
-    /// Takes an address, also as a user types it, or a file's full path; an empty one is the empty page.
+    /// Takes an address, also as a user types it, or a file's full path; an empty one is the empty page. The page
+    /// takes the place of the one shown, so Back leads to the pages before that.
     void NavigateTo(const QString& url, bool wait = false);
     void WaitForDocumentComplete();
     bool Busy() const { return FView && FView->IsBusy(); }

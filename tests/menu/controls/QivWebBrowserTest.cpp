@@ -39,7 +39,7 @@ protected:
 
 } // namespace
 
-TEST_F(WebBrowser, NavigatesToWindowsPathsAndKeepsTheWayBack) {
+TEST_F(WebBrowser, NavigatesToWindowsPathsInPlaceOfThePageShown) {
     EXPECT_FALSE(Browser.HasHTMLDocument());
     EXPECT_FALSE(Browser.ExecDocumentCommand(wcCopy));
     const QSignalSpy history(&Browser, &TQivWebBrowser::OnCommandStateChange);
@@ -47,16 +47,23 @@ TEST_F(WebBrowser, NavigatesToWindowsPathsAndKeepsTheWayBack) {
     EXPECT_EQ(Browser.LocationURL(), "about:blank");
     EXPECT_EQ(TQivWebBrowser::GetNiceTitle("About:Blank"), "");
 
-    Dir.Write("Docs/C# ä.html", "<title>first</title>");
+    Dir.Write("Docs/C# ä.html", "<title>first</title><a href='Second.html'>second</a>");
     Dir.Write("Docs/Second.html", "<title>second</title>");
+    Dir.Write("Docs/Third.html", "<title>third</title>");
     Browser.NavigateTo(Dir.Path() + "\\docs\\c# Ä.html", true);
     EXPECT_EQ(Value("document.title"), "first");
     EXPECT_TRUE(Browser.HasHTMLDocument());
     EXPECT_EQ(history.last(), QVariantList({false, false}));
 
-    Browser.NavigateTo(Dir.Path() + "\\docs\\second.html?q=1#end", true);
-    EXPECT_EQ(Value("document.title + location.search + location.hash"), "second?q=1#end");
+    Click("a");
+    ASSERT_TRUE(Eventually([&] { return Browser.View()->Document().Title == "second" && !Browser.Busy(); }));
+    Browser.NavigateTo(Dir.Path() + "\\docs\\third.html?q=1#end", true);
+    EXPECT_EQ(Value("document.title + location.search + location.hash"), "third?q=1#end");
     EXPECT_EQ(history.last(), QVariantList({true, false}));
+
+    Browser.ExecDocumentCommand(wcBack);
+    ASSERT_TRUE(Eventually([&] { return Browser.View()->Document().Title == "first" && !Browser.Busy(); }));
+    EXPECT_TRUE(Eventually([&] { return history.last() == QVariantList({false, true}); }));
 }
 
 TEST_F(WebBrowser, GivesEveryPageItsBorderAndScrollBars) {

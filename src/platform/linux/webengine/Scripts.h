@@ -17,6 +17,9 @@ constexpr char DescribeDocumentScript[] =
 /// The engine ignores window.close() in a window that no script has opened.
 constexpr char CloseToBlankScript[] = "window.close = () => { location.href = 'about:blank'; };";
 
+/// Goes to the address in place of the page shown, so that Back leads past that page.
+constexpr char ReplaceLocationFunction[] = "url => location.replace(url)";
+
 constexpr char ScrollFunction[] = R"(toEnd => {
     scrollTo(0, toEnd ? document.scrollingElement.scrollHeight : 0);
 })";

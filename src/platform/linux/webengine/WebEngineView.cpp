@@ -109,17 +109,32 @@ void TWebEngineView::ConnectPage() {
     connect(FWidget.get(), &QWebEngineView::printFinished, this, [this](bool success) { Finish(FPrinted, success); });
 }
 
-void TWebEngineView::Navigate(const QUrl& url) {
+void TWebEngineView::Navigate(const QUrl& url, TWebHistory history) {
     FBusy = true;
     ++FLoadNumber;
     // For these the engine reports neither a start nor an end.
     const bool staysInPage = url.hasFragment() && url.matches(FPage->url(), QUrl::RemoveFragment);
     const bool malformed = !url.isValid() || (url.scheme().startsWith("http") && url.host().isEmpty());
     const bool loads = !malformed && FPage->Offer(url);
-    if (loads)
+    // The engine offers no load in place of the current step, but the page itself can go so.
+    if (loads && history == whReplaceEntry && CanReplaceByScript(url))
+        Evaluate(ScriptCall(ReplaceLocationFunction, {url.toString(QUrl::FullyEncoded)}), nullptr);
+    else if (loads)
         FPage->load(url);
     if (!loads || staysInPage)
         QMetaObject::invokeMethod(this, &TWebEngineView::FinishLoad, Qt::QueuedConnection);
+}
+
+bool TWebEngineView::CanReplaceByScript(const QUrl& target) const {
+    // The empty page is no step of Back, and a loading page may be gone by the time the script runs.
+    const QUrl shown = FPage->url();
+    if (FPage->isLoading() || shown.isEmpty() || shown == BlankPage)
+        return false;
+    // A page may lead to the web, and to files only from a file; the engine ignores anything else.
+    static const QStringList webSchemes = {"http", "https"};
+    const bool fromFile = shown.isLocalFile();
+    return (fromFile || webSchemes.contains(shown.scheme())) &&
+           (webSchemes.contains(target.scheme()) || (fromFile && target.isLocalFile()));
 }
 
 void TWebEngineView::BeginLoad() {

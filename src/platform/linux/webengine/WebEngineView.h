@@ -18,7 +18,7 @@ public:
     ~TWebEngineView() override;
 
     QWidget* Widget() override { return FWidget.get(); }
-    void Navigate(const QUrl& url) override;
+    void Navigate(const QUrl& url, TWebHistory history) override;
     bool IsBusy() const override { return FBusy; }
     TWebDocument Document() const override;
     bool IsEnabled(TWebCommand command) const override;
@@ -33,6 +33,7 @@ public:
 private:
     void ConnectPage();
     void ShowContextMenu(QPoint position);
+    bool CanReplaceByScript(const QUrl& target) const;
     void BeginLoad();
     void FinishLoad();
     void WatchSaving(QWebEngineDownloadRequest* download);

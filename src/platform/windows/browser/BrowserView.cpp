@@ -49,12 +49,12 @@ TBrowserView::TBrowserView(TWebViewListener& listener, QWidget* parent)
     Control().Set("RegisterAsDropTarget", false);
 }
 
-void TBrowserView::Navigate(const QUrl& url) {
+void TBrowserView::Navigate(const QUrl& url, TWebHistory history) {
     BeginLoad();
     if (url.isValid() && IsShownByControl(url)) {
         // Not encoded: the control would read the bytes of a file's name in the ANSI code page.
         TOleValue address = url.toString();
-        TOleValue flags = int(navNoHistory);
+        TOleValue flags = history == whReplaceEntry ? int(navNoHistory) : 0;
         TOleValue none;
         if (SUCCEEDED(FWidget->Browser()->Navigate2(address.Raw(), flags.Raw(), none.Raw(), none.Raw(), none.Raw())))
             return;
@@ -154,7 +154,7 @@ void TBrowserView::HandleEvent(const TBrowserEvent& event) {
         return;
     case DISPID_WINDOWCLOSING:
         event.Cancel();
-        return Later([this] { Navigate(BlankPage); });
+        return Later([this] { Navigate(BlankPage, whReplaceEntry); });
     }
 }
 

@@ -15,7 +15,7 @@ public:
     bool IsReady() const { return FWidget->Browser() != nullptr; }
 
     QWidget* Widget() override { return FWidget.get(); }
-    void Navigate(const QUrl& url) override;
+    void Navigate(const QUrl& url, TWebHistory history) override;
     bool IsBusy() const override { return FLoadPoll.isActive(); }
     TWebDocument Document() const override;
     bool IsEnabled(TWebCommand command) const override;
