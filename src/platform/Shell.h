@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QPointer>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -39,8 +41,18 @@ struct TShellRequest {
     TShowCmd ShowCmd = swShowNormal;
 };
 
-/// Starts without waiting and returns the shell's code.
-int ShellStart(const TShellRequest& request);
+/// Hears of a start that fails after it was reported as begun. Linux opens documents, folders and addresses through the
+/// desktop's opener, which looks for a program only once it runs, and gives up soon when it finds none. Windows knows
+/// before the start returns, and never calls this.
+struct TLateFailure {
+    /// Nothing is reported once it is gone. None stands for the application.
+    QPointer<const QObject> Context;
+    /// Gets the code that the start would have returned: seNoAssociation.
+    std::function<void(int code)> Report;
+};
+
+/// Starts without waiting and returns the shell's code. A late failure arrives from the event loop.
+int ShellStart(const TShellRequest& request, const TLateFailure& lateFailure = {});
 
 /// The program that would run or open the file; empty when there is none or the file is missing.
 QString FindExecutable(const QString& fileName);

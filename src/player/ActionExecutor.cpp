@@ -80,7 +80,7 @@ void TActionExecutor::RunCommand(TJixCommand command, const TActionParams& param
     case coExecute:      if (TExecuteCommand(FMenu, FWindow, FSoundPlayer, params).Run()) emit OnClose(); break;
     case coMsg:          ShowTextWindow(FMenu, FWindow, params); break;
     case coUrl:          OpenAddress(FMenu, params.P1); break;
-    case coMail:         OpenMailTo({params.P1, params.P2, params.P3}); break;
+    case coMail:         WriteMail(FMenu, {params.P1, params.P2, params.P3}); break;
     case coExit:         emit OnClose(); break;
     case coBrowse:       BrowseFolder(FMenu, params.P1); break;
     case coCopyFiles:    ShowCopyDialog(FMenu, FWindow, params); break;

@@ -61,6 +61,37 @@ TEST(Shell, HandsDocumentsFoldersAndAddressesToTheDesktop) {
     }
 }
 
+TEST(Shell, TellsOfAnOpenerThatFindsNoProgramSoonAfterTheStart) {
+    struct TCase {
+        QByteArray Opener;
+        bool ContextStays;
+        bool Reported;
+    };
+    const TCase cases[] = {
+        {"exit 3", true, true},
+        {"exit 3", false, false},
+        {"exit 0", true, false},
+        // It runs on past the verdict, as a viewer does, and the user closes it later.
+        {"sleep 2.5; exit 3", true, false},
+    };
+    for (const auto& [opener, contextStays, reported] : cases) {
+        SCOPED_TRACE(opener.constData());
+        const TFakePrograms programs;
+        const QString ended = programs / "ended";
+        programs.Add("xdg-open", "trap \"touch '" + QFile::encodeName(ended) + "'\" EXIT\n" + opener);
+        QList<int> codes;
+        auto context = std::make_unique<QObject>();
+        EXPECT_EQ(ShellStart({.Verb = "explore", .FileName = programs.Path()},
+                             {context.get(), [&](int code) { codes << code; }}),
+                  seStarted);
+        if (!contextStays)
+            context.reset();
+        ASSERT_TRUE(Eventually([&] { return QFile::exists(ended); }));
+        EXPECT_EQ(Eventually([&] { return !codes.isEmpty(); }, 500), reported);
+        EXPECT_EQ(codes, reported ? QList{int(seNoAssociation)} : QList<int>());
+    }
+}
+
 TEST(Shell, TellsWhyNothingStarted) {
     const TFakePrograms programs;
     const std::pair<QString, int> cases[] = {

@@ -12,6 +12,7 @@
 #include <QApplication>
 
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -68,8 +69,21 @@ int RunToEnd(const TShellRequest& request) {
     return process.ExitCode() == 0 ? seStarted : ExitFailureCode;
 }
 
-int Run(const TShellRequest& request, bool wait) {
-    return wait ? RunToEnd(request) : ShellStart(request);
+int Run(const TShellRequest& request, bool wait, const TLateFailure& lateFailure = {}) {
+    return wait ? RunToEnd(request) : ShellStart(request, lateFailure);
+}
+
+void ShowStartError(int code, const QString& fileName, const QString& errorMsg, const TStringStrList* messages) {
+    const QString text = ShellExecuteErrorText(code, fileName, messages);
+    ShowError(errorMsg.isEmpty() ? text : text + CRLF + errorMsg);
+}
+
+/// Shows the failure as ExecuteFileEx shows one at the start, with the texts as they are now.
+TLateFailure ShownLateFailure(const QString& fileName, const TExecuteOptions& options) {
+    const auto messages = options.Messages ? std::make_shared<const TStringStrList>(*options.Messages) : nullptr;
+    return {.Report = [fileName, errorMsg = options.ErrorMsg, messages](int code) {
+        ShowStartError(code, fileName, errorMsg, messages.get());
+    }};
 }
 
 } // namespace
@@ -98,13 +112,14 @@ int ExecuteFileEx(const TShellRequest& request, const TExecuteOptions& options, 
     if (ExtractFilePath(request.FileName).isEmpty())
         target.FileName = CombinePath(request.Directory, request.FileName);
 
-    const int code = Run(target, options.Wait);
+    const TLateFailure lateFailure =
+        options.LateFailure.Report || !reportError ? options.LateFailure : ShownLateFailure(request.FileName, options);
+    const int code = Run(target, options.Wait, lateFailure);
     if (code == ExitFailureCode) {
         if (!options.ErrorMsg.isEmpty())
             ShowError(options.ErrorMsg);
     } else if (!ShellSucceeded(code) && reportError) {
-        const QString text = ShellExecuteErrorText(code, request.FileName, options.Messages);
-        ShowError(options.ErrorMsg.isEmpty() ? text : text + CRLF + options.ErrorMsg);
+        ShowStartError(code, request.FileName, options.ErrorMsg, options.Messages);
     }
     return code;
 }

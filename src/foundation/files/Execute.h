@@ -18,6 +18,8 @@ struct TExecuteOptions {
     bool Wait = false;
     /// Translations under the keys "SE_ERR_<code>" and "SE_ERR_DEF".
     const TStringStrList* Messages = nullptr;
+    /// Hears of a start that fails after it had begun. Without it, a start that shows its failure shows this one too.
+    TLateFailure LateFailure;
 };
 
 /// True when it started and, if waited for, ended with exit code 0. Shows nothing.
@@ -29,7 +31,8 @@ TStringStrList GermanShellErrorTexts();
 /// The reason and, on a second line, the file name. Empty for a code that means success.
 QString ShellExecuteErrorText(int code, const QString& fileName, const TStringStrList* messages = nullptr);
 
-/// Returns the shell's code or ExitFailureCode. A failed start is shown when `reportError` is set.
+/// Returns the shell's code or ExitFailureCode. A failed start is shown when `reportError` is set, also when it
+/// fails only after it had begun.
 int ExecuteFileEx(const TShellRequest& request, const TExecuteOptions& options, bool reportError);
 
 // These show every failure.

@@ -90,7 +90,8 @@ bool TRVURLMarker::MarkParagraph(const QTextBlock& block) {
 }
 
 void OpenJumpTarget(const QString& target) {
-    if (!ShellSucceeded(ShellStart({.Verb = "open", .FileName = target})))
+    const TLateFailure lateFailure{.Report = [target](int) { WarnAboutTarget(target); }};
+    if (!ShellSucceeded(ShellStart({.Verb = "open", .FileName = target}, lateFailure)))
         WarnAboutTarget(target);
 }
 

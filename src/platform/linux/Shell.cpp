@@ -3,7 +3,9 @@
 #include "platform/Address.h"
 #include "platform/Arguments.h"
 #include "platform/Paths.h"
+#include "platform/linux/WatchedStart.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QMimeDatabase>
 #include <QProcess>
@@ -14,17 +16,28 @@
 namespace {
 
 constexpr int ToolTimeoutMs = 10'000;
+/// The opener gives up within a fraction of a second when the desktop knows no program; a viewer that it runs may end
+/// with any code when the user closes it, and that is no failure of the start.
+constexpr int OpenerVerdictMs = 2'000;
 
 /// The process that carries out a request, or the reason why there is none.
 struct TCommand {
     int Code = seStarted;
     QString Program;
     QStringList Arguments;
+    /// The desktop's opener, which looks for a program only when it runs.
+    bool IsOpener = false;
 };
 
 TCommand ToolCommand(const QString& tool, const QStringList& arguments) {
     const QString program = QStandardPaths::findExecutable(tool);
     return {program.isEmpty() ? seNoAssociation : seStarted, program, arguments};
+}
+
+TCommand OpenerCommand(const QString& target) {
+    TCommand command = ToolCommand("xdg-open", {target});
+    command.IsOpener = true;
+    return command;
 }
 
 /// The output of a tool that ends at once; nothing when it fails.
@@ -72,7 +85,7 @@ TCommand CommandFor(const TShellRequest& request) {
     const QFileInfo target = TargetOf(request);
     if (!target.exists()) {
         const QString address = AddressOf(request.FileName);
-        return address.isEmpty() ? TCommand{seFileNotFound} : ToolCommand("xdg-open", {address});
+        return address.isEmpty() ? TCommand{seFileNotFound} : OpenerCommand(address);
     }
     if (!target.isReadable())
         return {seAccessDenied};
@@ -86,26 +99,44 @@ TCommand CommandFor(const TShellRequest& request) {
     if (IsProgram(target))
         return {target.isExecutable() ? seStarted : seAccessDenied, path,
                 request.Arguments + SplitArguments(request.Params)};
-    return target.isDir() || HasAssociation(target) ? ToolCommand("xdg-open", {path}) : TCommand{seNoAssociation};
+    return target.isDir() || HasAssociation(target) ? OpenerCommand(path) : TCommand{seNoAssociation};
+}
+
+/// Empty when the request names no folder that exists.
+QString WorkingFolder(const QString& directory) {
+    const QFileInfo folder(ResolvePath(directory));
+    return folder.isDir() ? folder.filePath() : QString();
 }
 
 void Prepare(QProcess& process, const TCommand& command, const QString& directory) {
     process.setProgram(command.Program);
     process.setArguments(command.Arguments);
     process.setStandardInputFile(QProcess::nullDevice());
-    if (const QFileInfo folder(ResolvePath(directory)); folder.isDir())
-        process.setWorkingDirectory(folder.filePath());
+    process.setWorkingDirectory(WorkingFolder(directory));
+}
+
+int StartOpener(const TCommand& command, const QString& directory, const TLateFailure& lateFailure) {
+    const QPointer<const QObject> context = lateFailure.Context ? lateFailure.Context : QCoreApplication::instance();
+    const auto failed = [context, report = lateFailure.Report] {
+        if (context)
+            report(seNoAssociation);
+    };
+    return StartWatched(command.Program, command.Arguments, WorkingFolder(directory), OpenerVerdictMs, failed)
+               ? seStarted
+               : seBadFormat;
 }
 
 } // namespace
 
-int ShellStart(const TShellRequest& request) {
+int ShellStart(const TShellRequest& request, const TLateFailure& lateFailure) {
     const TCommand command = CommandFor(request);
     if (!ShellSucceeded(command.Code))
         return command.Code;
     // Only the spooler's exit code tells whether there is a printer that takes the file.
     if (request.Verb == "print")
         return RunTool(command) ? seStarted : seNoAssociation;
+    if (command.IsOpener && lateFailure.Report)
+        return StartOpener(command, request.Directory, lateFailure);
 
     QProcess process;
     Prepare(process, command, request.Directory);

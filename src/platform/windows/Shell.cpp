@@ -72,7 +72,7 @@ int Execute(const TShellRequest& request, THandle& process) {
 
 } // namespace
 
-int ShellStart(const TShellRequest& request) {
+int ShellStart(const TShellRequest& request, const TLateFailure&) {
     THandle process;
     return Execute(request, process);
 }

@@ -6,6 +6,7 @@
 #include "platform/Drives.h"
 #include "platform/Paths.h"
 #include "player/OpenMenu.h"
+#include "player/util/Launch.h"
 #include "toolkit/io/FileNames.h"
 #include "toolkit/io/Files.h"
 #include "toolkit/text/Format.h"
@@ -26,8 +27,13 @@ void ReportShellError(const TOpenMenu& menu, int code, const QString& fileName) 
         menu.ShowTranslatedError(text);
 }
 
+/// Reports a start that fails after it had begun as one that fails at once.
+TLateFailure LateShellError(const TOpenMenu& menu, const QString& fileName) {
+    return {&menu.Objects, [&menu, fileName](int code) { ReportShellError(menu, code, fileName); }};
+}
+
 void StartOrReport(const TOpenMenu& menu, const TShellRequest& request) {
-    ReportShellError(menu, ShellStart(request), request.FileName);
+    ReportShellError(menu, ShellStart(request, LateShellError(menu, request.FileName)), request.FileName);
 }
 
 /// False when the project knows no viewer for the file.
@@ -52,9 +58,12 @@ bool RunActionTarget(const TOpenMenu& menu, const TActionTarget& target, bool wa
                                 .Arguments = target.Arguments,
                                 .Params = target.Params,
                                 .Directory = ExtractFilePath(target.FileName)};
-    const int code = ExecuteFileEx(request, {.Wait = wait}, false);
-    if (code != seNoAssociation || !OfferViewer(menu, target.FileName))
-        ReportShellError(menu, code, ToNativePath(target.FileName));
+    const auto reportFailure = [&menu, fileName = target.FileName](int code) {
+        if (code != seNoAssociation || !OfferViewer(menu, fileName))
+            ReportShellError(menu, code, ToNativePath(fileName));
+    };
+    const int code = ExecuteFileEx(request, {.Wait = wait, .LateFailure = {&menu.Objects, reportFailure}}, false);
+    reportFailure(code);
     return ShellSucceeded(code) || code == ExitFailureCode;
 }
 
@@ -77,6 +86,11 @@ void OpenAddress(const TOpenMenu& menu, const QString& address) {
         return;
     const QString onMedium = CombinePath(menu.MenuDir, address);
     StartOrReport(menu, {.FileName = !Exists(address) && Exists(onMedium) ? onMedium : address});
+}
+
+void WriteMail(const TOpenMenu& menu, const TMail& mail) {
+    // The routine leaves a failed start to the system; the desktop's opener only tells of it after the start.
+    OpenMailTo(mail, LateShellError(menu, MailToUrl(mail)));
 }
 
 bool NamesMedium(const QString& folder) {

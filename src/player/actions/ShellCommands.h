@@ -3,6 +3,7 @@
 #include <QStringList>
 
 class TOpenMenu;
+struct TMail;
 
 // The commands that hand something to another program. They report their own failures.
 
@@ -25,6 +26,9 @@ bool OpenOtherMenu(const TOpenMenu& menu, const QString& menuFile);
 
 /// Takes an address, or a file as it is written or below the menu folder.
 void OpenAddress(const TOpenMenu& menu, const QString& address);
+
+/// The user's mail program with a new mail.
+void WriteMail(const TOpenMenu& menu, const TMail& mail);
 
 /// The name by which an action means the medium as a whole.
 bool NamesMedium(const QString& folder);

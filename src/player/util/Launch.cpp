@@ -27,8 +27,8 @@ QString MailToUrl(const TMail& mail) {
     return ConcatWithSeparator("?", "mailto:" + mail.Address, query.join(u'&'));
 }
 
-void OpenMailTo(const TMail& mail) {
-    ShellStart({.Verb = "open", .FileName = MailToUrl(mail), .ShowCmd = swShowMaximized});
+void OpenMailTo(const TMail& mail, const TLateFailure& lateFailure) {
+    ShellStart({.Verb = "open", .FileName = MailToUrl(mail), .ShowCmd = swShowMaximized}, lateFailure);
 }
 
 int RunFileInFolder(const QString& folder, const QString& fileName, const QString& params, const QString& errorMsg,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Shell.h"
+
 #include <QStringList>
 
 // Handing a mail or a file over to another program.
@@ -16,8 +18,8 @@ struct TMail {
 /// A percent sign stays as it is, so that authors can write escapes of their own.
 QString MailToUrl(const TMail& mail);
 
-/// A failure stays silent.
-void OpenMailTo(const TMail& mail);
+/// A failed start stays silent; only the desktop's opener, which looks for a mail program later, may report one.
+void OpenMailTo(const TMail& mail, const TLateFailure& lateFailure = {});
 
 /// Returns the code of ExecuteFileEx, and leaves it to the caller to report a failed start. `arguments` reach the
 /// program exactly as they are, ahead of `params`.

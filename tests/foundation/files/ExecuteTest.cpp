@@ -50,3 +50,23 @@ TEST(Execute, HandlesEventsWhileItWaits) {
     QTimer::singleShot(0, [&] { programs.Write("bin/go"); });
     EXPECT_TRUE(ExecuteInOwnFolder(program, {}, {.Wait = true}));
 }
+
+TEST(Execute, AnOpenerThatGivesUpIsReportedAsAFailedStart) {
+    const TFakePrograms programs;
+    programs.Add("xdg-open", "exit 3");
+    const QString document = programs.Write("notes.txt", "Hallo");
+    const TScriptedMessages messages;
+    EXPECT_TRUE(OpenDocument(document, "Schade."));
+    ASSERT_TRUE(Eventually([&] { return !messages.Shown.isEmpty(); }));
+    EXPECT_THAT(messages.Texts(),
+                ElementsAre("Es wurde kein Programm gefunden, das Dateien des Typs \".txt\" ausführen kann.\r\n" +
+                            document + "\r\nSchade."));
+
+    QList<int> codes;
+    EXPECT_EQ(
+        ExecuteFileEx({.FileName = document}, {.LateFailure = {.Report = [&](int code) { codes << code; }}}, true),
+        seStarted);
+    ASSERT_TRUE(Eventually([&] { return !codes.isEmpty(); }));
+    EXPECT_THAT(codes, ElementsAre(seNoAssociation));
+    EXPECT_THAT(messages.Shown, SizeIs(1));
+}

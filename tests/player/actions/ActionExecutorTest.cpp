@@ -123,6 +123,20 @@ TEST_F(ActionExecutor, HandsAddressesMailsAndFoldersToTheDesktop) {
     EXPECT_THAT(Messages.Texts(), ElementsAre(HasText('"' + *this / "Fehlt\" kann nicht durchsucht werden")));
 }
 
+TEST_F(ActionExecutor, TellsWhenTheDesktopFindsNoProgramAfterAll) {
+    Write("Texte/Lies mich.txt", "text");
+    Start();
+    Programs.Add("xdg-open", "exit 3");
+    const std::pair<TJixCommand, QStringList> cases[] = {
+        {coBrowse, {"Texte"}}, {coMail, {"a@example.org"}}, {coExecute, {"Texte\\Lies mich.txt"}}};
+    for (const auto& [command, params] : cases)
+        Do(command, params);
+    ASSERT_TRUE(Eventually([&] { return Messages.Texts().size() == 3; }));
+    EXPECT_THAT(Messages.Texts(), testing::Each(HasText("Es wurde kein Programm gefunden, das Dateien des Typs")));
+    EXPECT_THAT(Messages.Texts(), testing::UnorderedElementsAre(HasText("Texte"), HasText("\nmailto:a@example.org"),
+                                                                HasText("Lies mich.txt")));
+}
+
 TEST_F(ActionExecutor, PrintsAFileOrSaysWhyNot) {
     const QString file = Write("a.txt", "text");
     Start();
