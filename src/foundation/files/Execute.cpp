@@ -2,6 +2,7 @@
 
 #include "foundation/files/PathText.h"
 #include "foundation/tables/StringStrList.h"
+#include "platform/Address.h"
 #include "platform/Desktop.h"
 #include "toolkit/io/FileNames.h"
 #include "toolkit/text/Format.h"
@@ -49,6 +50,12 @@ const std::map<int, const char*>& ErrorTexts() {
     return texts;
 }
 
+/// What a missing association names: the extension of a file, the scheme of an address such as "mailto:".
+QString TypeOf(const QString& fileName) {
+    const QString address = AddressOf(fileName);
+    return address.isEmpty() ? ExtractFileExt(fileName) : address.first(address.indexOf(u':') + 1);
+}
+
 QString ReasonFor(int code, const QString& fileName, const TStringStrList* messages) {
     const auto translated = [messages](const QString& key, const QString& german) {
         return messages ? messages->GetValueDef(key, german) : german;
@@ -57,7 +64,7 @@ QString ReasonFor(int code, const QString& fileName, const TStringStrList* messa
     if (known == ErrorTexts().end())
         return Format(translated("SE_ERR_DEF", UnknownErrorText), code);
     const QString text = translated("SE_ERR_" + QString::number(code), known->second);
-    return code == seNoAssociation ? Format(text, ExtractFileExt(fileName)) : text;
+    return code == seNoAssociation ? Format(text, TypeOf(fileName)) : text;
 }
 
 int RunToEnd(const TShellRequest& request) {

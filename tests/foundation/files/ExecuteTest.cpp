@@ -22,6 +22,7 @@ TEST(Execute, ErrorTextsComeFromTheTranslationOrElseInGerman) {
     for (const auto& [code, text] : cases)
         EXPECT_EQ(ShellExecuteErrorText(code, "a.abc", &english), text) << code;
     EXPECT_EQ(ShellExecuteErrorText(4, "a"), "Fehler 4: Datei konnte nicht ausgeführt werden.\r\na");
+    EXPECT_THAT(ShellExecuteErrorText(31, "mailto:a@b.de?subject=c.d"), HasText("des Typs \"mailto:\" ausführen"));
 }
 
 TEST(Execute, AFailedStartIsReportedAlikeWithAndWithoutWaiting) {
