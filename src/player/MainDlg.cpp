@@ -110,11 +110,14 @@ void TMainDlg::changeEvent(QEvent* event) {
 }
 
 void TMainDlg::closeEvent(QCloseEvent* event) {
-    event->setAccepted(MayClose());
-    if (!event->isAccepted())
+    // The window stays, minimised, until the player has ended; that is when it goes.
+    event->ignore();
+    if (FEnding || !MayClose())
         return;
+    FEnding = true;
     FExecutor.StopMusic();
     FMenu.DecryptDir.CleanUp();
+    showMinimized();
     emit OnClosed();
 }
 

@@ -32,6 +32,7 @@ public:
     const TActionExecutor& Executor() const { return FExecutor; }
 
 signals:
+    /// The user may leave, and the menu has cleaned up; the window is minimised and stays until the player ends.
     void OnClosed();
 
 protected:
@@ -47,6 +48,7 @@ private:
     QString FontDir() const { return FMenu.MenuDir + "Fonts"; }
 
     TOpenMenu FMenu;
+    bool FEnding = false;
     TSingleInstance FInstance;
     TFieldValues FFields{FMenu};
     TLongToolTips FToolTips{FMenu};

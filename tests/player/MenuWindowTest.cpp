@@ -103,7 +103,7 @@ TEST_F(MenuWindow, GrowsByItsMenuBarWhoseItemsFollowTheEntry) {
     EXPECT_EQ(items[0]->text(), "Nichts");
 
     items[2]->trigger();
-    EXPECT_FALSE(Window->isVisible());
+    EXPECT_TRUE(Ended);
 }
 
 TEST_F(MenuWindow, EscapeClosesAfterTheConfirmation) {
@@ -112,10 +112,12 @@ TEST_F(MenuWindow, EscapeClosesAfterTheConfirmation) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&*Window));
     const TScriptedMessages messages({mrNo, mrYes});
     QTest::keyClick(&*Window, Qt::Key_Escape);
-    EXPECT_TRUE(Window->isVisible());
+    EXPECT_FALSE(Ended);
     QTest::keyClick(&*Window, Qt::Key_Escape);
-    EXPECT_FALSE(Window->isVisible());
-    EXPECT_THAT(messages.Texts(), ElementsAre("Programm beenden?", "Programm beenden?"));
+    EXPECT_TRUE(Ended);
+    EXPECT_TRUE(Window->isVisible() && Window->isMinimized()) << "while the player ends";
+    Window->close();
+    EXPECT_THAT(messages.Texts(), ElementsAre("Programm beenden?", "Programm beenden?")) << "it asks no more";
 }
 
 TEST_F(MenuWindow, ShowsHintsOnlyWhenTheProjectWantsThem) {

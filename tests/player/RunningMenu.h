@@ -16,6 +16,8 @@ protected:
     /// A fresh window opens the file, or searches the folder.
     TLoadResult Load(const QString& fileName) {
         Window.emplace(TStartup{.MenuDir = Path() + u'/', .DataDir = Path() + "/JixData/"});
+        Ended = false;
+        QObject::connect(&*Window, &TMainDlg::OnClosed, [this] { Ended = true; });
         return Window->LoadFile(fileName);
     }
 
@@ -41,4 +43,6 @@ protected:
 
     QScopedValueRollback<QStringList> NoArguments{Params(), {}};
     std::optional<TMainDlg> Window;
+    /// The window has closed, and the player would end now.
+    bool Ended = false;
 };

@@ -82,7 +82,7 @@ TEST_F(ActionExecutor, EveryCommandSurvivesMissingParametersAndObjects) {
     }
     EXPECT_TRUE(Window->isVisible());
     Do(coExit);
-    EXPECT_FALSE(Window->isVisible());
+    EXPECT_TRUE(Ended);
 }
 
 TEST_F(ActionExecutor, TurnsPagesAndOpensTheTree) {

@@ -44,7 +44,7 @@ TEST_F(ExecuteCommand, PassesFileAndCommandLineWithoutTheReservedWords) {
 
     Do(coExecute, {"Setup", "", "/S jix_close"});
     EXPECT_THAT(Call("Setup", ++number), ElementsAre("/S"));
-    EXPECT_FALSE(Window->isVisible());
+    EXPECT_TRUE(Ended);
 }
 
 TEST_F(ExecuteCommand, ExplainsAFailedStartAndStaysOpen) {

@@ -23,7 +23,7 @@ class WebCommands : public ActionFixture {
 protected:
     void SetUp() override {
         Write("a.htm", "<title>A &amp; B</title><p>ABC<p style='margin-top: 3000px'>xabcx");
-        Write("b.htm", "<title>Zwei</title>");
+        Write("b.htm", "<title>Zwei</title><a href='a.htm'>A</a>");
         Objects += R"(
             object JixO_Web: TJixWebBrowserStub Left = 100 Width = 300 Height = 200 URL = 'a.htm' ScrollBars = True
               ContextMenu = cmCopy CtrlTitleName = 'Titel' CtrlProgressName = 'Stand' end
@@ -60,13 +60,17 @@ TEST_F(WebCommands, TheLinkedObjectsFollowTheBrowser) {
     EXPECT_EQ(Object<TJixLabel>("Stand").Caption(), "");
     EXPECT_THAT(BackForwardStop(), ElementsAre(false, false, false));
 
+    // The page takes the place of the one shown.
     Do(coWebNavigate, {"Web", "b.htm"});
     ASSERT_TRUE(Arrives("b.htm"));
-    EXPECT_THAT(BackForwardStop(), ElementsAre(true, false, false));
-    Object("Zurueck").Click();
+    EXPECT_THAT(BackForwardStop(), ElementsAre(false, false, false));
+    ClickInPage(*Browser().View(), "a");
     ASSERT_TRUE(Arrives("a.htm"));
+    EXPECT_TRUE(Eventually([&] { return BackForwardStop() == QList{true, false, false}; }));
+    Object("Zurueck").Click();
+    ASSERT_TRUE(Arrives("b.htm"));
     EXPECT_TRUE(Eventually([&] { return BackForwardStop() == QList{false, true, false}; }));
-    EXPECT_THAT(address.Items(), ElementsAre(HasText("a.htm"), HasText("b.htm")));
+    EXPECT_THAT(address.Items(), ElementsAre(HasText("b.htm"), HasText("a.htm")));
 
     const TWebServer server;
     Do(coWebNavigate, {"Web", server.Stalling()});
