@@ -1,6 +1,7 @@
 #include "player/Translator.h"
 
 #include "foundation/settings/CustomIniFile.h"
+#include "foundation/widgets/HelpSystem.h"
 #include "toolkit/text/Text.h"
 
 #include <span>
@@ -80,17 +81,18 @@ TTranslatedBoxes::~TTranslatedBoxes() {
 }
 
 TModalResult TranslatedMessageDlg(const QString& text, TMsgDlgType type, const QList<TModalResult>& buttons,
-                                  const TTranslator& tl) {
-    return TranslatedMessageDlgPos(text, type, buttons, tl, {-1, -1});
+                                  const TTranslator& tl, int helpCtx) {
+    return TranslatedMessageDlgPos(text, type, buttons, tl, {}, {-1, -1}, helpCtx);
 }
 
 TModalResult TranslatedMessageDlgPos(const QString& text, TMsgDlgType type, const QList<TModalResult>& buttons,
-                                     const TTranslator& tl, QPoint position) {
+                                     const TTranslator& tl, const QString& helpFile, QPoint position, int helpCtx) {
     TMessage message{.Text = text,
                      .Type = type,
                      .Buttons = buttons,
                      .Title = TextFor<TMsgDlgType>(type, TitleKeys, tl),
-                     .Position = position};
+                     .Position = position,
+                     .ShowHelp = HelpPageOpener(helpCtx, helpFile)};
     for (const TModalResult button : buttons)
         message.Captions.append(TextFor<TModalResult>(button, ButtonKeys, tl));
     return MessageDlg(message);

@@ -34,10 +34,12 @@ public:
     Q_DISABLE_COPY_MOVE(TTranslatedBoxes)
 };
 
-/// A message box whose buttons and title come from the table; where that has none, they stay German.
+/// A message box whose buttons and title come from the table; where that has none, they stay German. F1 opens the
+/// help page of `helpCtx` when that is not 0.
 TModalResult TranslatedMessageDlg(const QString& text, TMsgDlgType type, const QList<TModalResult>& buttons,
-                                  const TTranslator& tl);
+                                  const TTranslator& tl, int helpCtx = 0);
 
-/// A negative coordinate is left to the system.
+/// `helpFile` is the help folder of the page, the program's own when it is empty. A negative coordinate is left to the
+/// system.
 TModalResult TranslatedMessageDlgPos(const QString& text, TMsgDlgType type, const QList<TModalResult>& buttons,
-                                     const TTranslator& tl, QPoint position);
+                                     const TTranslator& tl, const QString& helpFile, QPoint position, int helpCtx);

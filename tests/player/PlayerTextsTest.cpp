@@ -2,6 +2,9 @@
 
 #include "support/Test.h"
 
+#include <QApplication>
+#include <QTextBrowser>
+
 TEST(PlayerTexts, ChoosesTheFileOfTheLanguageThenTheDefaultThenGerman) {
     const TTempDir data;
     EXPECT_EQ(ChooseLanguageFile(data.Path(), "0809"), data / "German.tra");
@@ -30,4 +33,22 @@ TEST(PlayerTexts, TranslatesButtonsAndTitleOfAMessage) {
     EXPECT_EQ(TranslatedMessageDlg("?", mtConfirmation, {mrYes, mrNo}, tl), mrNo);
     EXPECT_EQ(messages.Shown[0].Title, "Confirm");
     EXPECT_THAT(messages.Shown[0].Captions, ElementsAre("Yes", "No"));
+}
+
+TEST(PlayerTexts, AMessageWithAHelpContextOpensItsPage) {
+    const TTempDir help;
+    help.Write("Seite.htm", "<p>Seite</p>");
+    help.Write("Contexts.ini", "[Contexts]\n7=seite.htm\n");
+    const TScriptedMessages messages;
+    TranslatedMessageDlg("?", mtError, {mrOk}, {});
+    TranslatedMessageDlgPos("?", mtError, {mrOk}, {}, help.Path(), {-1, -1}, 7);
+    ASSERT_THAT(messages.Shown, SizeIs(2));
+    EXPECT_FALSE(messages.Shown[0].ShowHelp);
+
+    messages.Shown[1].ShowHelp();
+    const QWidget* window = nullptr;
+    for (const QWidget* top : QApplication::topLevelWidgets())
+        window = top->objectName() == "HelpWindow" ? top : window;
+    ASSERT_TRUE(window && window->isVisible());
+    EXPECT_EQ(window->findChild<QTextBrowser*>()->toPlainText(), "Seite");
 }

@@ -1,6 +1,7 @@
 #include "components/lists/MessageDlgWithList.h"
 
 #include "foundation/graphics/Drawing.h"
+#include "foundation/widgets/HelpSystem.h"
 #include "foundation/widgets/ListViews.h"
 #include "toolkit/Rounding.h"
 #include "toolkit/text/Text.h"
@@ -55,6 +56,11 @@ void AddList(QMessageBox& box, const QStringList& lines) {
 } // namespace
 
 TModalResult MessageDlgWithList(const QString& text, TMsgDlgType type, const QList<TModalResult>& buttons,
-                                const QStringList& lines) {
-    return MessageDlg({.Text = text, .Type = type, .Buttons = buttons, .Lines = lines, .AddLines = AddList});
+                                const QStringList& lines, int helpCtx) {
+    return MessageDlg({.Text = text,
+                       .Type = type,
+                       .Buttons = buttons,
+                       .Lines = lines,
+                       .AddLines = AddList,
+                       .ShowHelp = HelpPageOpener(helpCtx)});
 }

@@ -129,6 +129,19 @@ THookHelpSystem& ProgramHelp() {
     return *help;
 }
 
+std::function<void()> HelpPageOpener(int context, const QString& helpFile) {
+    if (context == 0)
+        return {};
+    return [context, helpFile] {
+        THookHelpSystem& help = ProgramHelp();
+        const QString ownFolder = help.Folder();
+        if (!helpFile.isEmpty())
+            help.SetFolder(helpFile);
+        help.ShowContext(context);
+        help.SetFolder(ownFolder);
+    };
+}
+
 void AddHelpButton(QDialogButtonBox& buttons) {
     buttons.addButton("&Hilfe", QDialogButtonBox::HelpRole)->setObjectName("btnHelp");
     QObject::connect(&buttons, &QDialogButtonBox::helpRequested, &buttons, [&buttons] { ShowHelpFor(buttons); });

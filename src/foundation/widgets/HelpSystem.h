@@ -4,6 +4,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
+
 class QDialog;
 class QDialogButtonBox;
 class QTextBrowser;
@@ -47,6 +49,10 @@ int HelpContextOf(const QWidget& widget);
 /// Opens the widget's page in the program's one help window. F1 does this for the widget that has the focus.
 void ShowHelpFor(const QWidget& widget);
 THookHelpSystem& ProgramHelp();
+
+/// What a message box runs for its help page: the page of `context` in the program's help window, taken from the help
+/// folder `helpFile`, or from the program's own when that is empty. None for context 0.
+std::function<void()> HelpPageOpener(int context, const QString& helpFile = {});
 
 /// Adds the button "btnHelp", which opens the dialog's page.
 void AddHelpButton(QDialogButtonBox& buttons);

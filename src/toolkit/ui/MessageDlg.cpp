@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QShortcut>
 
 #include <array>
 #include <utility>
@@ -74,6 +75,8 @@ TMessageBox::TMessageBox(const TMessage& message)
         if (i == 0 || result == message.DefaultButton)
             setDefaultButton(button);
     }
+    if (message.ShowHelp)
+        connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, message.ShowHelp);
     if (message.Buttons.size() == 1)
         return;
 

@@ -41,6 +41,8 @@ struct TMessage {
     void (*AddLines)(QMessageBox& box, const QStringList& lines) = nullptr;
     /// The place on the screen; a negative coordinate is left to the system.
     QPoint Position{-1, -1};
+    /// Opens the box's own help page when the user presses F1. Without it, F1 means what it means in the window below.
+    std::function<void()> ShowHelp;
 };
 
 /// Every message box of the programs goes through here. The text is plain text. Closing the box gives mrCancel.

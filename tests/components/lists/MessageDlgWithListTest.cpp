@@ -1,6 +1,11 @@
 #include "components/lists/MessageDlgWithList.h"
 
+#include "foundation/widgets/HelpSystem.h"
 #include "support/Test.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTextBrowser>
 
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -24,5 +29,28 @@ TEST(MessageDlgWithList, TheListGrowsWithItsLinesAsFarAsTheScreenAllows) {
         });
         EXPECT_EQ(MessageDlgWithList("Weiter?", mtError, {mrYes, mrNo}, QStringList(count, QString(300, u'x'))), mrYes);
     }
+    SetMessageHandler(previous);
+}
+
+TEST(MessageDlgWithList, F1OpensThePageOfItsHelpContext) {
+    const TMessageHandler previous = SetMessageHandler({});
+    const TTempDir help;
+    help.Write("Fehler.htm", "<p>Fehlerliste</p>");
+    help.Write("Contexts.ini", "[Contexts]\n4130=Fehler.htm\n");
+    const QString ownFolder = ProgramHelp().Folder();
+    ProgramHelp().SetFolder(help.Path());
+    QString shown;
+    OnNextDialog([&](QDialog& box) {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&box));
+        QTest::keyClick(&box, Qt::Key_F1);
+        for (const QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == "HelpWindow" && window->isVisible())
+                shown = window->findChild<QTextBrowser*>()->toPlainText();
+        }
+        box.reject();
+    });
+    MessageDlgWithList("Fehler:", mtError, {mrOk}, {"a"}, 4130);
+    EXPECT_EQ(shown, "Fehlerliste");
+    ProgramHelp().SetFolder(ownFolder);
     SetMessageHandler(previous);
 }
