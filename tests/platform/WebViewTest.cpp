@@ -109,6 +109,26 @@ TEST_F(WebView, HistoryLeavesOutTheEmptyPage) {
     EXPECT_FALSE(View->IsEnabled(wcForward));
 }
 
+TEST_F(WebView, ANavigationInPlaceOfThePageShownLeavesTheStepsBefore) {
+    TWebServer server;
+    const QUrl first = Page("first.html", "1");
+    const QUrl file = Page("second.html", "2");
+    const QUrl web = server.Publish("page", "web");
+    for (const auto& [shown, target] :
+         {std::pair{web, file}, std::pair{file, web}, std::pair{file, QUrl("about:blank")}}) {
+        SCOPED_TRACE(target.toString().toStdString());
+        Go(first);
+        Go(shown);
+        Events.clear();
+        View->Navigate(target, whReplaceEntry);
+        ASSERT_TRUE(ComesTo(target));
+        EXPECT_EQ(Events.count("finished"), 1);
+        View->Execute(wcBack);
+        ASSERT_TRUE(ComesTo(first));
+        EXPECT_EQ(View->IsEnabled(wcForward), target != QUrl("about:blank"));
+    }
+}
+
 TEST_F(WebView, OnlyACompleteRefreshPassesTheCache) {
     TWebServer server;
     Go(server.Publish("page", "<link rel=icon href='data:,'>text"));

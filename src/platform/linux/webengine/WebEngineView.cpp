@@ -112,29 +112,35 @@ void TWebEngineView::ConnectPage() {
 void TWebEngineView::Navigate(const QUrl& url, TWebHistory history) {
     FBusy = true;
     ++FLoadNumber;
+    FAfterBlank.clear();
     // For these the engine reports neither a start nor an end.
     const bool staysInPage = url.hasFragment() && url.matches(FPage->url(), QUrl::RemoveFragment);
     const bool malformed = !url.isValid() || (url.scheme().startsWith("http") && url.host().isEmpty());
     const bool loads = !malformed && FPage->Offer(url);
-    // The engine offers no load in place of the current step, but the page itself can go so.
-    if (loads && history == whReplaceEntry && CanReplaceByScript(url))
-        Evaluate(ScriptCall(ReplaceLocationFunction, {url.toString(QUrl::FullyEncoded)}), nullptr);
+    if (loads && history == whReplaceEntry && CanBeReplaced())
+        ReplacePage(url);
     else if (loads)
         FPage->load(url);
     if (!loads || staysInPage)
         QMetaObject::invokeMethod(this, &TWebEngineView::FinishLoad, Qt::QueuedConnection);
 }
 
-bool TWebEngineView::CanReplaceByScript(const QUrl& target) const {
-    // The empty page is no step of Back, and a loading page may be gone by the time the script runs.
-    const QUrl shown = FPage->url();
-    if (FPage->isLoading() || shown.isEmpty() || shown == BlankPage)
-        return false;
-    // A page may lead to the web, and to files only from a file; the engine ignores anything else.
+bool TWebEngineView::CanBeReplaced() const {
+    // The empty page is no step of Back anyway, and a page that loads may be gone by the time a script runs.
+    static const QStringList schemes = {"file", "http", "https"};
+    return !FPage->isLoading() && schemes.contains(FPage->url().scheme());
+}
+
+void TWebEngineView::ReplacePage(const QUrl& target) {
+    // The engine offers no load in place of the present step, but the page can go so itself: to the web, and to a
+    // file only from a file. For anything else the empty page, which Back passes, takes its place first.
     static const QStringList webSchemes = {"http", "https"};
-    const bool fromFile = shown.isLocalFile();
-    return (fromFile || webSchemes.contains(shown.scheme())) &&
-           (webSchemes.contains(target.scheme()) || (fromFile && target.isLocalFile()));
+    const bool reachable = target == BlankPage || webSchemes.contains(target.scheme()) ||
+                           (FPage->url().isLocalFile() && target.isLocalFile());
+    if (!reachable)
+        FAfterBlank = target;
+    const QUrl first = reachable ? target : BlankPage;
+    Evaluate(ScriptCall(ReplaceLocationFunction, {first.toString(QUrl::FullyEncoded)}), nullptr);
 }
 
 void TWebEngineView::BeginLoad() {
@@ -144,6 +150,10 @@ void TWebEngineView::BeginLoad() {
 }
 
 void TWebEngineView::FinishLoad() {
+    if (!FAfterBlank.isEmpty() && FPage->url() == BlankPage) {
+        FPage->load(std::exchange(FAfterBlank, {}));
+        return;
+    }
     Evaluate(DescribeDocumentScript, [this, load = FLoadNumber](const QVariant& answer) {
         if (load != FLoadNumber || FPage->isLoading())
             return;

@@ -33,7 +33,8 @@ public:
 private:
     void ConnectPage();
     void ShowContextMenu(QPoint position);
-    bool CanReplaceByScript(const QUrl& target) const;
+    bool CanBeReplaced() const;
+    void ReplacePage(const QUrl& target);
     void BeginLoad();
     void FinishLoad();
     void WatchSaving(QWebEngineDownloadRequest* download);
@@ -45,6 +46,8 @@ private:
     /// Null while the view is being destroyed.
     TWebEnginePage* FPage;
     TWebDocument FDocument;
+    /// Where a navigation in place of the page shown goes once the empty page has taken that place.
+    QUrl FAfterBlank;
     bool FBusy = false;
     bool FInContextMenu = false;
     /// Counts the navigations, so that a late answer about an earlier page is recognised.
