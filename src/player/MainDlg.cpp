@@ -133,5 +133,6 @@ bool TMainDlg::AskPassword(const QString& password, const QString& infoKey) {
 }
 
 void TMainDlg::Restore() {
-    RestoreApplication(*this);
+    if (!FEnding)
+        RestoreApplication(*this);
 }
