@@ -129,6 +129,17 @@ TEST_F(WebView, ANavigationInPlaceOfThePageShownLeavesTheStepsBefore) {
     }
 }
 
+TEST_F(WebView, ANavigationInPlaceOfAPageThatFailedStillComesToItsTarget) {
+    TWebServer server;
+    const QUrl target = Page("target.html", "target");
+    for (const QUrl& failed : {Page("first.html", "1").resolved({"missing.html"}), QUrl("http://127.0.0.1:1/x")}) {
+        SCOPED_TRACE(failed.toString().toStdString());
+        Go(failed);
+        View->Navigate(target, whReplaceEntry);
+        EXPECT_TRUE(ComesTo(target));
+    }
+}
+
 TEST_F(WebView, OnlyACompleteRefreshPassesTheCache) {
     TWebServer server;
     Go(server.Publish("page", "<link rel=icon href='data:,'>text"));

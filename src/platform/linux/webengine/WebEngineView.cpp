@@ -85,6 +85,7 @@ TWebEngineView::~TWebEngineView() {
 void TWebEngineView::ConnectPage() {
     using TPage = QWebEnginePage;
     connect(FPage, &TPage::loadStarted, this, &TWebEngineView::BeginLoad);
+    connect(FPage, &TPage::loadFinished, this, [this](bool success) { FShownLoaded = success; });
     connect(FPage, &TPage::loadFinished, this, &TWebEngineView::FinishLoad);
     connect(FPage, &TPage::loadProgress, this, [this](int percent) {
         if (FBusy)
@@ -126,9 +127,10 @@ void TWebEngineView::Navigate(const QUrl& url, TWebHistory history) {
 }
 
 bool TWebEngineView::CanBeReplaced() const {
-    // The empty page is no step of Back anyway, and a page that loads may be gone by the time a script runs.
+    // The empty page is no step of Back anyway, a page that loads may be gone by the time a script runs, and the
+    // engine's error page runs no navigation of a script.
     static const QStringList schemes = {"file", "http", "https"};
-    return !FPage->isLoading() && schemes.contains(FPage->url().scheme());
+    return FShownLoaded && !FPage->isLoading() && schemes.contains(FPage->url().scheme());
 }
 
 void TWebEngineView::ReplacePage(const QUrl& target) {

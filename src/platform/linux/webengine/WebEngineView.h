@@ -49,6 +49,8 @@ private:
     /// Where a navigation in place of the page shown goes once the empty page has taken that place.
     QUrl FAfterBlank;
     bool FBusy = false;
+    /// An error page that the engine shows in place of a page that failed does not run a script's navigation.
+    bool FShownLoaded = false;
     bool FInContextMenu = false;
     /// Counts the navigations, so that a late answer about an earlier page is recognised.
     int FLoadNumber = 0;
