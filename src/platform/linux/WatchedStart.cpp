@@ -63,7 +63,13 @@ long MsSince(const timespec& start) {
 /// otherwise it leaves the program to the system and writes nothing.
 [[noreturn]] void Watch(const TExec& exec, int report, int watchMs) {
     ResetSignal(SIGCHLD);
-    const pid_t program = fork();
+    // A fork that never executes keeps the descriptors that close on execution: the display connection, and the
+    // instance lock, which would let the player look as if it still ran while it is watched.
+    if (report > 3)
+        close_range(3, report - 1, 0);
+    close_range(report + 1, ~0U, 0);
+    // Not fork: in the child of a process with threads, the handlers that fork runs are not safe.
+    const pid_t program = _Fork();
     if (program == 0)
         RunProgram(exec);
     int status = 127 << 8;
