@@ -122,12 +122,12 @@ public:
         FItems = std::move(copies);
     }
 
-    /// Each element reads a section of its own; they are numbered from 1, and the first missing one ends the list.
+    /// Each element reads a section of its own; they are numbered from 1, and the first that holds no key ends the list.
     void LoadFromIni(const TCustomIniFile& ini, const QString& sectionPrefix) {
         Clear();
         for (int number = 1;; ++number) {
             const QString section = sectionPrefix + QString::number(number);
-            if (ini.ReadSection(section).isEmpty())
+            if (!ini.SectionExists(section))
                 return;
             TItem item = OnCreateItemFromIni ? OnCreateItemFromIni() : nullptr;
             GetItem(Add(item ? std::move(item) : std::make_unique<E>()))->LoadFromIni(ini, section);

@@ -86,6 +86,14 @@ TEST(TypedObjectList, SavingErasesTheSectionsOfALongerList) {
     EXPECT_TRUE(dynamic_cast<TUrgentNote*>(loaded.GetItem(0)));
 }
 
+TEST(TypedObjectList, LoadingEndsAtTheFirstSectionWithoutAKey) {
+    const TTempDir dir;
+    const QString file = dir.Write("a.ini", "[Item1]\nText=a\n[Item2]\njust a line\n[Item3]\nText=c");
+    TNotes loaded;
+    loaded.LoadFromIni(file, "Item", sifUnicode);
+    EXPECT_EQ(LettersOf(loaded), "a");
+}
+
 TEST(TypedObjectList, WithoutItsElementsItFreesNone) {
     int alive = 0;
     std::vector<std::unique_ptr<TCountedNote>> elsewhere;
