@@ -1,13 +1,13 @@
 #include "platform/windows/media/StreamSource.h"
 
-#include "platform/StreamCursor.h"
+#include "platform/windows/media/Enumerators.h"
+#include "platform/windows/media/StreamBytes.h"
 
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
-#include <optional>
 
 namespace {
 
@@ -15,50 +15,6 @@ namespace {
 constexpr LONGLONG UnitsPerByte = 10'000'000;
 constexpr wchar_t PinName[] = L"Output";
 constexpr CLSID SourceClass = {0x5a1d2f4e, 0x93c7, 0x4b1e, {0x8e, 0x52, 0x6f, 0x0d, 0x3a, 0x71, 0xc4, 0x29}};
-
-} // namespace
-
-/// The bytes of the stream, for any thread. They cannot be read any more once the stream is closed.
-class TStreamBytes {
-public:
-    explicit TStreamBytes(TMediaStream& stream) : FCursor(std::in_place, stream) {
-        FLength = FCursor->Size();
-        // A parser needs the length, which a stream that does not know it shows only at its end.
-        if (FLength < 0 && (FLength = FCursor->SkipToEnd()) >= 0 && !FCursor->Seek(0))
-            FLength = -1;
-    }
-
-    qint64 Length() const { return FLength; }
-
-    /// S_FALSE when the end came first.
-    HRESULT ReadAt(LONGLONG position, LONG size, BYTE* buffer, LONG& read) {
-        const std::scoped_lock lock(FLock);
-        read = 0;
-        if (!FCursor || position < 0 || size < 0 || !FCursor->Seek(position))
-            return E_FAIL;
-        while (read < size) {
-            const qint64 part = FCursor->Read(reinterpret_cast<char*>(buffer) + read, size - read);
-            if (part < 0)
-                return E_FAIL;
-            if (part == 0)
-                return S_FALSE;
-            read += LONG(part);
-        }
-        return S_OK;
-    }
-
-    void Close() {
-        const std::scoped_lock lock(FLock);
-        FCursor.reset();
-    }
-
-private:
-    std::mutex FLock;
-    std::optional<TStreamCursor> FCursor;
-    qint64 FLength = -1;
-};
-
-namespace {
 
 /// Cut short to what fits.
 template <size_t Size>
@@ -87,53 +43,6 @@ AM_MEDIA_TYPE StreamTypeOf(TStreamBytes& bytes) {
         subType = MEDIASUBTYPE_Avi;
     return {.majortype = MEDIATYPE_Stream, .subtype = subType, .bFixedSizeSamples = TRUE, .lSampleSize = 1};
 }
-
-/// Hands out one of a few objects after another; `Item` takes a reference for the caller.
-template <typename Enumerator, typename Element, typename Item>
-class TEnumerator : public TComObject<Enumerator> {
-public:
-    TEnumerator(std::vector<Item> items, size_t next = 0) : FItems(std::move(items)), FNext(next) {}
-
-    STDMETHODIMP Next(ULONG count, Element* elements, ULONG* fetched) override {
-        ULONG given = 0;
-        for (; given < count && FNext < FItems.size(); ++given)
-            elements[given] = Give(FItems[FNext++]);
-        if (fetched)
-            *fetched = given;
-        return given == count ? S_OK : S_FALSE;
-    }
-    STDMETHODIMP Skip(ULONG count) override {
-        FNext = std::min(FItems.size(), FNext + count);
-        return FNext < FItems.size() ? S_OK : S_FALSE;
-    }
-    STDMETHODIMP Reset() override {
-        FNext = 0;
-        return S_OK;
-    }
-    STDMETHODIMP Clone(Enumerator** clone) override {
-        *clone = new TEnumerator(FItems, FNext);
-        (*clone)->AddRef();
-        return S_OK;
-    }
-
-private:
-    static IPin* Give(IPin* pin) {
-        pin->AddRef();
-        return pin;
-    }
-    static AM_MEDIA_TYPE* Give(const AM_MEDIA_TYPE& type) {
-        auto* copy = static_cast<AM_MEDIA_TYPE*>(CoTaskMemAlloc(sizeof type));
-        if (copy)
-            *copy = type;
-        return copy;
-    }
-
-    const std::vector<Item> FItems;
-    size_t FNext;
-};
-
-using TPinEnumerator = TEnumerator<IEnumPins, IPin*, IPin*>;
-using TTypeEnumerator = TEnumerator<IEnumMediaTypes, AM_MEDIA_TYPE*, AM_MEDIA_TYPE>;
 
 /// The output pin, which lives and counts its references with its filter.
 class TSourcePin final : public IPin, public IAsyncReader {
