@@ -33,15 +33,12 @@ bool TVirtualDrive::Free(QChar letter) {
 }
 
 void TVirtualDrive::FollowProjectFolder() {
-    // Between two projects the drive stays where it is; the next project takes its letter over.
-    if (FFolder.ProjectRoot().isEmpty())
-        return;
     QChar letter = FLetter;
     if (!letter.isNull())
         RemoveVirtualDrive(letter);
     else if (FOptions.cbVirtLwAutoCreate)
         letter = FirstFreeDriveLetter();
-    if (!letter.isNull() && !Define(letter))
+    if (letter.isNull() || FFolder.ProjectRoot().isEmpty() || !Define(letter))
         SetVirtDrive({});
 }
 

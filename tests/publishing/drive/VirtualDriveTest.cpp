@@ -52,20 +52,14 @@ TEST_F(VirtualDrive, FollowsTheProjectFolderAndEndsWithTheEditor) {
     EXPECT_EQ(Folder.GetRelativPath(DriveRoot(u'D') + "Data/a.png"), "Data\\a.png");
     Folder.SetProjectRoot(Write("Zwei/Zwei.jix"));
     EXPECT_TRUE(FileExists(Folder.VirtualDriveRoot + "Zwei.jix"));
-
-    // Closing a project leaves the drive alone; the next project takes it over, whatever the option says.
-    Context.ProgramOptions.cbVirtLwAutoCreate = false;
     Folder.SetProjectRoot({});
-    EXPECT_EQ(GetDriveLetters(), "CD");
-    EXPECT_EQ(GetVirtualDriveTarget(u'D'), *this / "Zwei");
-    EXPECT_EQ(Folder.VirtualDriveRoot, DriveRoot(u'D'));
-    Folder.SetProjectRoot(*this / "Eins/Eins.jix");
-    EXPECT_EQ(GetVirtualDriveTarget(u'D'), *this / "Eins");
-    EXPECT_EQ(Drive->Letter(), u'D');
+    EXPECT_EQ(GetDriveLetters(), "C");
+    EXPECT_EQ(Folder.VirtualDriveRoot, "");
 
+    Folder.SetProjectRoot(*this / "Eins/Eins.jix");
     Drive.reset();
     EXPECT_EQ(GetDriveLetters(), "C");
-    EXPECT_EQ(Shown, "D");
+    EXPECT_EQ(Shown, "D-D");
     EXPECT_THAT(Files(), SizeIs(3));
 }
 
