@@ -46,7 +46,9 @@ TEST(TranslationCheck, TheShippedLanguagesPass) {
 
 TEST(TranslateList, ReadsAnsiAndWritesUnicodeAroundWhatItDoesNotKnow) {
     const TTempDir folder;
-    const QString reference = folder.Write("German.tra", "[vantreloTRANSLATOR]\nVersion=1\n[Main]\nB=Gr\xFCn\nA=Rot\n");
+    // A line without "=" is no text to translate.
+    const QString reference =
+        folder.Write("German.tra", "[vantreloTRANSLATOR]\nVersion=1\n[Main]\nB=Gr\xFCn\nstray line\nA=Rot\n");
     const QString file = folder.Write("French.tra", "[VantreloTranslator]\nVersion=1\nLngNameLocalized=Fran\xE7"
                                                     "ais\n[MAIN]\na=Rouge\nForeign=stays\n[7]\nx=goes\n");
     TQivTranslateList list;

@@ -4,6 +4,8 @@
 #include "foundation/text/NumberTexts.h"
 #include "toolkit/text/Numbers.h"
 
+#include <algorithm>
+
 namespace {
 
 bool BeginsWithDay(const QString& text) {
@@ -11,6 +13,11 @@ bool BeginsWithDay(const QString& text) {
 }
 
 } // namespace
+
+bool TCustomIniFile::HoldsKeys(const QString& section) const {
+    // A line without "=" or a section below is listed too, but has no value.
+    return std::ranges::any_of(ReadSection(section), [&](const QString& name) { return ValueExists(section, name); });
+}
 
 QStringList TCustomIniFile::ReadSubSections(const QString& section) const {
     const QString prefix = section.isEmpty() ? QString() : section + u'\\';

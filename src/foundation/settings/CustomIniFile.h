@@ -18,8 +18,10 @@ public:
     virtual void DeleteKey(const QString& section, const QString& ident) = 0;
     virtual void EraseSection(const QString& section) = 0;
     virtual bool ValueExists(const QString& section, const QString& ident) const = 0;
-    /// A section without keys counts as missing.
-    virtual bool SectionExists(const QString& section) const { return !ReadSection(section).isEmpty(); }
+    /// A section without keys counts as missing; the XML form counts an element without keys.
+    virtual bool SectionExists(const QString& section) const { return HoldsKeys(section); }
+    /// True when the section holds at least one key, the same way in every format.
+    bool HoldsKeys(const QString& section) const;
 
     /// The names of the section's keys.
     virtual QStringList ReadSection(const QString& section) const = 0;

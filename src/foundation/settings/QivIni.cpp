@@ -87,7 +87,10 @@ bool TQivIni::SectionExists(const QString& section) const {
 }
 
 QStringList TQivIni::ReadSection(const QString& section) const {
-    return BackEnd().ReadSection(section);
+    // The file formats also list a line without "=", which is no key.
+    QStringList names = BackEnd().ReadSection(section);
+    names.removeIf([&](const QString& name) { return !BackEnd().ValueExists(section, name); });
+    return names;
 }
 
 QStringList TQivIni::ReadSectionValues(const QString& section) const {

@@ -4,7 +4,6 @@
 #include "toolkit/text/StringList.h"
 #include "toolkit/text/Text.h"
 
-#include <algorithm>
 
 namespace {
 
@@ -91,10 +90,6 @@ void TQivMemIniFile::EraseSection(const QString& section) {
 bool TQivMemIniFile::ValueExists(const QString& section, const QString& ident) const {
     const TLine* line = LinesOf(section).Find(ident);
     return line && line->IsKey;
-}
-
-bool TQivMemIniFile::SectionExists(const QString& section) const {
-    return std::ranges::any_of(LinesOf(section), &TLine::IsKey);
 }
 
 QStringList TQivMemIniFile::ReadSection(const QString& section) const {

@@ -19,7 +19,6 @@ public:
     void DeleteKey(const QString& section, const QString& ident) override;
     void EraseSection(const QString& section) override;
     bool ValueExists(const QString& section, const QString& ident) const override;
-    bool SectionExists(const QString& section) const override;
     /// A line without "=" is listed as it stands, though it is no key.
     QStringList ReadSection(const QString& section) const override;
     QStringList ReadSectionValues(const QString& section) const override;

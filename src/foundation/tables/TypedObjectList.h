@@ -127,7 +127,7 @@ public:
         Clear();
         for (int number = 1;; ++number) {
             const QString section = sectionPrefix + QString::number(number);
-            if (!ini.SectionExists(section))
+            if (!ini.HoldsKeys(section))
                 return;
             TItem item = OnCreateItemFromIni ? OnCreateItemFromIni() : nullptr;
             GetItem(Add(item ? std::move(item) : std::make_unique<E>()))->LoadFromIni(ini, section);

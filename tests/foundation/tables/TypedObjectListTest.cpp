@@ -1,5 +1,6 @@
 #include "foundation/tables/TypedObjectList.h"
 
+#include "foundation/settings/QivMemIniFile.h"
 #include "support/Test.h"
 
 namespace {
@@ -86,11 +87,27 @@ TEST(TypedObjectList, SavingErasesTheSectionsOfALongerList) {
     EXPECT_TRUE(dynamic_cast<TUrgentNote*>(loaded.GetItem(0)));
 }
 
-TEST(TypedObjectList, LoadingEndsAtTheFirstSectionWithoutAKey) {
+TEST(TypedObjectList, LoadingEndsAtTheFirstSectionWithoutAKeyInEveryFormat) {
+    for (const TQivIniFormat format : {sifUnicode, sifANSI, sifXML}) {
+        SCOPED_TRACE(format);
+        const TTempDir dir;
+        TQivIni ini(dir / "notes", format);
+        ini.WriteString("Item1", "Text", "a");
+        ini.WriteString("Item2", "Text", "b");
+        ini.DeleteKey("Item2", "Text");
+        ini.WriteString("Item3", "Text", "c");
+        TNotes loaded;
+        loaded.LoadFromIni(ini, "Item");
+        EXPECT_EQ(LettersOf(loaded), "a");
+    }
+
+    // A line without "=" is no key, whether the file is read through the settings class or on its own.
     const TTempDir dir;
     const QString file = dir.Write("a.ini", "[Item1]\nText=a\n[Item2]\njust a line\n[Item3]\nText=c");
     TNotes loaded;
     loaded.LoadFromIni(file, "Item", sifUnicode);
+    EXPECT_EQ(LettersOf(loaded), "a");
+    loaded.LoadFromIni(TQivMemIniFile(file), "Item");
     EXPECT_EQ(LettersOf(loaded), "a");
 }
 
