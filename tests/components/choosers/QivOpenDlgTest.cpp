@@ -189,9 +189,12 @@ TEST_F(QivOpenDlg, KeepsFixedAndUserFavoritesApartAndStoresThemOnCancel) {
 
 TEST_F(QivOpenDlg, OpensInTheStoredFolderOrAtTheTopWhenItIsGone) {
     Dir.Write("kept/x");
-    for (const auto& [stored, shown] : {std::pair(Dir / "kept", Dir / "kept"), std::pair(Dir / "gone", QString())}) {
-        TQivIni(Dialog.IniName).WriteString("QivOpenDlg", "UserFolder", stored);
-        Run([&](QDialog& form) { EXPECT_EQ(UserFiles(form).Path(), shown) << stored; });
+    const struct {
+        QString Stored, Shown;
+    } cases[] = {{Dir / "kept", Dir / "kept"}, {Dir / "gone", QString()}};
+    for (const auto& folder : cases) {
+        TQivIni(Dialog.IniName).WriteString("QivOpenDlg", "UserFolder", folder.Stored);
+        Run([&](QDialog& form) { EXPECT_EQ(UserFiles(form).Path(), folder.Shown) << folder.Stored; });
     }
 }
 

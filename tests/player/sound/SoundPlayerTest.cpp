@@ -35,7 +35,7 @@ struct TFileStream {
             nonSeekable = !seekable;
             context = File.open(QIODevice::ReadOnly) ? &File : nullptr;
         };
-        player.OnReadStream = [this](void* context, char* buffer, int wanted, int& read, bool& result) {
+        player.OnReadStream = [](void* context, char* buffer, int wanted, int& read, bool& result) {
             read = int(static_cast<QFile*>(context)->read(buffer, wanted));
             result = read >= 0;
         };
