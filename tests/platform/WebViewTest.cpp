@@ -129,6 +129,24 @@ TEST_F(WebView, ANavigationInPlaceOfThePageShownLeavesTheStepsBefore) {
     }
 }
 
+TEST_F(WebView, ANavigationInPlaceWhileALinkStillLoadsTakesThePlaceOfThePageShown) {
+    TWebServer server;
+    const QUrl first = Page("first.html", "1");
+    const QUrl target = Page("target.html", "target");
+    Go(first);
+    Go(Page("links.html", "<a href='" + server.Stalling().toUtf8() + "'>slow</a>"));
+    ClickInPage(*View, "a");
+    ASSERT_TRUE(Eventually([&] { return !server.Requests.isEmpty() && View->IsBusy(); }));
+
+    View->Navigate(target, whReplaceEntry);
+    ASSERT_TRUE(ComesTo(target));
+    View->Execute(wcBack);
+    ASSERT_TRUE(ComesTo(first));
+    View->Execute(wcForward);
+    EXPECT_TRUE(ComesTo(target));
+    EXPECT_FALSE(View->IsEnabled(wcForward));
+}
+
 TEST_F(WebView, ANavigationInPlaceOfAPageThatFailedStillComesToItsTarget) {
     TWebServer server;
     const QUrl target = Page("target.html", "target");

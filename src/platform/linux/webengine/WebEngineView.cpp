@@ -11,6 +11,7 @@
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineFindTextResult>
 #include <QWebEngineHistory>
+#include <QWebEngineLoadingInfo>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
@@ -85,7 +86,12 @@ TWebEngineView::~TWebEngineView() {
 void TWebEngineView::ConnectPage() {
     using TPage = QWebEnginePage;
     connect(FPage, &TPage::loadStarted, this, &TWebEngineView::BeginLoad);
-    connect(FPage, &TPage::loadFinished, this, [this](bool success) { FShownLoaded = success; });
+    connect(FPage, &TPage::loadingChanged, this, [this](const QWebEngineLoadingInfo& loading) {
+        // A stopped load leaves what was shown: the page before, or as much of the new one as had come.
+        if (loading.status() == QWebEngineLoadingInfo::LoadSucceededStatus ||
+            loading.status() == QWebEngineLoadingInfo::LoadFailedStatus)
+            FShownLoaded = loading.status() == QWebEngineLoadingInfo::LoadSucceededStatus;
+    });
     connect(FPage, &TPage::loadFinished, this, &TWebEngineView::FinishLoad);
     connect(FPage, &TPage::loadProgress, this, [this](int percent) {
         if (FBusy)
@@ -114,10 +120,17 @@ void TWebEngineView::Navigate(const QUrl& url, TWebHistory history) {
     FBusy = true;
     ++FLoadNumber;
     FAfterBlank.clear();
+    FAfterStop.clear();
     // For these the engine reports neither a start nor an end.
     const bool staysInPage = url.hasFragment() && url.matches(FPage->url(), QUrl::RemoveFragment);
     const bool malformed = !url.isValid() || (url.scheme().startsWith("http") && url.host().isEmpty());
     const bool loads = !malformed && FPage->Offer(url);
+    if (loads && history == whReplaceEntry && FPage->isLoading()) {
+        // A page that still loads is no step yet, and a script of the page shown may not outlive it.
+        FAfterStop = url;
+        FPage->triggerAction(QWebEnginePage::Stop);
+        return;
+    }
     if (loads && history == whReplaceEntry && CanBeReplaced())
         ReplacePage(url);
     else if (loads)
@@ -127,10 +140,9 @@ void TWebEngineView::Navigate(const QUrl& url, TWebHistory history) {
 }
 
 bool TWebEngineView::CanBeReplaced() const {
-    // The empty page is no step of Back anyway, a page that loads may be gone by the time a script runs, and the
-    // engine's error page runs no navigation of a script.
+    // The empty page is no step of Back anyway, and the engine's error page runs no navigation of a script.
     static const QStringList schemes = {"file", "http", "https"};
-    return FShownLoaded && !FPage->isLoading() && schemes.contains(FPage->url().scheme());
+    return FShownLoaded && schemes.contains(FPage->url().scheme());
 }
 
 void TWebEngineView::ReplacePage(const QUrl& target) {
@@ -152,6 +164,13 @@ void TWebEngineView::BeginLoad() {
 }
 
 void TWebEngineView::FinishLoad() {
+    if (!FAfterStop.isEmpty()) {
+        // After every report of this end, so that the page shown is known.
+        QMetaObject::invokeMethod(
+            this, [this, target = std::exchange(FAfterStop, {})] { Navigate(target, whReplaceEntry); },
+            Qt::QueuedConnection);
+        return;
+    }
     if (!FAfterBlank.isEmpty() && FPage->url() == BlankPage) {
         FPage->load(std::exchange(FAfterBlank, {}));
         return;

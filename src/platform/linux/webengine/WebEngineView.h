@@ -48,6 +48,8 @@ private:
     TWebDocument FDocument;
     /// Where a navigation in place of the page shown goes once the empty page has taken that place.
     QUrl FAfterBlank;
+    /// Where a navigation in place goes once the page that was still loading has stopped.
+    QUrl FAfterStop;
     bool FBusy = false;
     /// An error page that the engine shows in place of a page that failed does not run a script's navigation.
     bool FShownLoaded = false;
