@@ -43,10 +43,14 @@ void TXPContainer::SetMaster(TXPContainer* master) {
 }
 
 QSize TXPContainer::sizeHint() const {
-    int widest = DefaultSize.width();
+    int widest = std::max(DefaultSize.width(), NeededWidth());
     for (const QWidget* control : Controls())
         widest = std::max(widest, control->sizeHint().grownBy(ClientMargins()).width());
     return {widest, height()};
+}
+
+QSize TXPContainer::minimumSizeHint() const {
+    return {NeededWidth(), height()};
 }
 
 void TXPContainer::paintEvent(QPaintEvent* /*event*/) {
@@ -89,6 +93,19 @@ TXPContainer::TLook TXPContainer::Look() const {
                 pictures.FBtnPicture2};
     return {FColorGradientLeft1, FColorGradientRight1, FColorInside1, FMouseIn ? FFontColorLight1 : FFontColor1,
             pictures.FBtnPicture1};
+}
+
+int TXPContainer::NeededWidth() const {
+    QFont bold = font();
+    bold.setBold(true);
+    const TPicture button = Look().Button;
+    const int buttonWidth = button.IsEmpty() ? 0 : button.Width() + ButtonMargin;
+    int widest = CaptionLeft + QFontMetrics(bold).horizontalAdvance(Caption()) + CaptionLeft / 2 + buttonWidth;
+    for (const QWidget* control : Controls()) {
+        const int least = std::max(control->minimumSizeHint().width(), control->minimumWidth());
+        widest = std::max(widest, least + ClientMargins().left() + ClientMargins().right());
+    }
+    return widest;
 }
 
 int TXPContainer::ButtonLeft() const {

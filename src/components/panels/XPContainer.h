@@ -44,6 +44,8 @@ public:
     void SetMaster(TXPContainer* master);
 
     QSize sizeHint() const override;
+    /// As wide as the caption and the widest control need.
+    QSize minimumSizeHint() const override;
 
 protected:
     QMargins ClientMargins() const override { return {1, FBorderTop, 1, FBorderBottom + 1}; }
@@ -66,6 +68,7 @@ private:
     };
 
     TLook Look() const;
+    int NeededWidth() const;
     /// Where the button begins, or 0 without one.
     int ButtonLeft() const;
     bool CanToggleAt(const QMouseEvent& event) const;

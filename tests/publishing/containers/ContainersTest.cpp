@@ -10,6 +10,7 @@
 #include "toolkit/zip/ZipWriter.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -261,6 +262,24 @@ TEST(CryptDlg, AnAnswerForAllHoldsForOneRun) {
     Click(wizard, "btnNext");
     EXPECT_THAT(EntriesOf(dir / "c.txt.qyv", "p"), ElementsAre("c.txt"));
     EXPECT_THAT(messages.Shown, SizeIs(2));
+}
+
+TEST(CryptDlg, KeepsItsMenuAndItsPageWholeAtItsSmallestSize) {
+    TCryptDlg wizard;
+    wizard.show();
+    wizard.resize(1, 1);
+    QApplication::processEvents();
+    const auto& menu = Named<QWidget>(wizard, "pMenu");
+    EXPECT_GE(menu.width(), menu.minimumSizeHint().width());
+    for (const QToolButton* entry : menu.findChildren<QToolButton*>()) {
+        SCOPED_TRACE(entry->text().toStdString());
+        EXPECT_TRUE(entry->isVisible());
+        EXPECT_GE(entry->width(), entry->sizeHint().width());
+    }
+    for (const char* page : {"V1", "V2", "E1", "E2"}) {
+        const auto& shown = Named<QWidget>(wizard, page);
+        EXPECT_GE(shown.width(), shown.minimumSizeHint().width()) << page;
+    }
 }
 
 TEST(QyvPwChangeDlg, SaysThatItIsDoneOnlyWhenItIs) {
