@@ -6,6 +6,9 @@
 
 // The system's own way of burning a disc. Nothing here throws.
 
+/// False where the system has no burning wizard at all, whatever drives there are.
+bool HasBurningWizard();
+
 /// Nothing when the system knows no recorder.
 std::optional<QString> GetRecorderDrive();
 

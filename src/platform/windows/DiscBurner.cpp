@@ -20,6 +20,10 @@ TBurner FindBurner() {
 
 } // namespace
 
+bool HasBurningWizard() {
+    return true;
+}
+
 std::optional<QString> GetRecorderDrive() {
     const TComScope com;
     const TBurner burner = FindBurner();

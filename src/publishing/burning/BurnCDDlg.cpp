@@ -6,6 +6,7 @@
 #include "foundation/settings/GormPathList.h"
 #include "foundation/settings/QivIni.h"
 #include "foundation/widgets/HelpSystem.h"
+#include "platform/DiscBurner.h"
 #include "publishing/DialogParts.h"
 #include "publishing/burning/Staging.h"
 #include "toolkit/io/Files.h"
@@ -45,8 +46,11 @@ TBurnCDDlg::TBurnCDDlg(const QString& projectRoot, const TGormPathList& paths, Q
     auto* commands = new QHBoxLayout;
     commands->addWidget(Button("btnFilesInClipBrd", "In Zwischenablage kopieren", [this] { CopyFilesToClipboard(); }));
     commands->addWidget(Button("btnStartProgram", "CD-Brennprogramm starten...", [this] { StartProgram(); }));
-    commands->addWidget(Button("btnWizard", "CD mit Windows brennen...",
-                               [this] { StageAndBurn(FProjectRoot, FPaths.ReplaceShellName("%CDBURN_AREA%"), this); }));
+    if (HasBurningWizard()) {
+        commands->addWidget(Button("btnWizard", "CD mit Windows brennen...", [this] {
+            StageAndBurn(FProjectRoot, FPaths.ReplaceShellName("%CDBURN_AREA%"), this);
+        }));
+    }
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(InfoPanel(

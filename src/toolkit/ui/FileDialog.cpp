@@ -75,6 +75,16 @@ QList<TFileType> ParseFilter(const QString& filter) {
     return types;
 }
 
+/// The index of the type that the dialog shows first. Outside Windows, one that opens programs shows all files.
+qsizetype StartingType(const QList<TFileType>& types, int filterIndex, QFileDialog::AcceptMode mode) {
+    const qsizetype asked = filterIndex - 1;
+    if (HostPathStyle() != pathPosix || mode != QFileDialog::AcceptOpen ||
+        !types.value(asked).Masks.contains("*.exe"))
+        return asked;
+    const auto all = std::ranges::find_if(types, [](const TFileType& type) { return type.Masks.contains("*"); });
+    return all == types.end() ? asked : all - types.begin();
+}
+
 QString SuffixFor(const TFileType& type, const QString& defaultExt) {
     static const QRegularExpression plainMask(R"(^\*\.(\w+)$)");
     const QRegularExpressionMatch match = plainMask.match(type.Masks.value(0));
@@ -153,7 +163,7 @@ void CopyOpenDialogToFileDialog(const TOpenDialog& settings, QFileDialog& dialog
         dialog.setDefaultSuffix(SuffixFor(types.value(dialog.nameFilters().indexOf(filter)), defaultExt));
     };
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, useSuffixOf);
-    dialog.selectNameFilter(filters.value(settings.FilterIndex - 1));
+    dialog.selectNameFilter(filters.value(StartingType(types, settings.FilterIndex, dialog.acceptMode())));
     useSuffixOf(dialog.selectedNameFilter());
     if (!DirectoryExists(settings.FileName))
         dialog.selectFile(ExtractFileName(settings.FileName));

@@ -1,4 +1,5 @@
 #include "foundation/settings/QivIni.h"
+#include "platform/DiscBurner.h"
 #include "project/EditorContext.h"
 #include "publishing/burning/BurnCDDlg.h"
 #include "publishing/burning/ProjectSizeDlg.h"
@@ -53,6 +54,9 @@ TEST(Burning, HandsAllFilesToTheAuthorsProgram) {
             Named<QAbstractButton>(dialog, name).click();
     };
 
+    // A system without a burning wizard is offered no button for it.
+    EXPECT_EQ(TBurnCDDlg(project.Path(), context.Paths).findChild<QAbstractButton*>("btnWizard") != nullptr,
+              HasBurningWizard());
     click({"btnStartProgram", "btnCDBurnProg", "btnStartProgram", "cbFilesInClipBrd"});
     EXPECT_THAT(clipboard.mimeData()->urls(),
                 ElementsAre(QUrl::fromLocalFile(project / "Data"), QUrl::fromLocalFile(project / "Menu.jix")));

@@ -1,5 +1,6 @@
 #include "toolkit/ui/FileDialog.h"
 
+#include "platform/Paths.h"
 #include "support/Test.h"
 
 #include <QFileDialog>
@@ -25,4 +26,16 @@ TEST(FileDialog, OffersTheFiltersAndCompletesANameByTheChosenOne) {
     ASSERT_TRUE(save.Execute());
     EXPECT_EQ(save.FileName, folder / "neu.txt");
     EXPECT_EQ(save.FilterIndex, 2);
+}
+
+TEST(FileDialog, OpensAProgramAmongAllFilesWhereProgramsHaveNoExtension) {
+    TOpenDialog open;
+    open.Filter = "Programme (*.exe;*.bat)|*.exe;*.bat";
+    OnNextDialog([](QDialog& shown) {
+        const auto& dialog = static_cast<QFileDialog&>(shown);
+        EXPECT_EQ(dialog.selectedNameFilter(),
+                  HostPathStyle() == pathPosix ? "Alle Dateien (*)" : "Programme (*.exe *.bat)");
+        shown.reject();
+    });
+    EXPECT_FALSE(open.Execute());
 }
