@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -134,11 +135,10 @@ std::function<void()> HelpPageOpener(int context, const QString& helpFile) {
         return {};
     return [context, helpFile] {
         THookHelpSystem& help = ProgramHelp();
-        const QString ownFolder = help.Folder();
+        const auto restore = qScopeGuard([&help, ownFolder = help.Folder()] { help.SetFolder(ownFolder); });
         if (!helpFile.isEmpty())
             help.SetFolder(helpFile);
         help.ShowContext(context);
-        help.SetFolder(ownFolder);
     };
 }
 

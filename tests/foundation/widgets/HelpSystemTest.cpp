@@ -1,6 +1,7 @@
 #include "foundation/widgets/HelpSystem.h"
 
 #include "support/Test.h"
+#include "toolkit/ui/MessageDlg.h"
 
 #include <QApplication>
 #include <QTextBrowser>
@@ -31,4 +32,15 @@ TEST(HelpSystem, LeadsFromAContextToItsPage) {
     EXPECT_EQ(ShownHelp(), "Container");
     help.ShowContext(1);
     EXPECT_EQ(ShownHelp(), "Inhalt");
+}
+
+TEST(HelpSystem, APageOfAnotherHelpFileLeavesTheProgramsOwnInPlace) {
+    const TTempDir other;
+    const QString own = ProgramHelp().Folder();
+    const TMessageHandler previous = SetMessageHandler([](const TMessage&) -> TModalResult {
+        throw std::runtime_error("the box was not shown");
+    });
+    EXPECT_THROW(HelpPageOpener(5, other.Path())(), std::runtime_error);
+    SetMessageHandler(previous);
+    EXPECT_EQ(ProgramHelp().Folder(), own);
 }
