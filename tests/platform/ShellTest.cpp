@@ -92,6 +92,19 @@ TEST(Shell, TellsOfAnOpenerThatFindsNoProgramSoonAfterTheStart) {
     }
 }
 
+TEST(Shell, TheOpenersWatcherHoldsNoneOfTheProgramsFiles) {
+    // Such as the instance lock: held by the watcher, it would make a player that has ended look as if it still ran.
+    const TFakePrograms programs;
+    QFile held(programs.Write("held.lock"));
+    ASSERT_TRUE(held.open(QIODevice::ReadWrite));
+    const QString listing = programs / "watcher.txt";
+    programs.Add("xdg-open", "ls -l /proc/$PPID/fd > '" + QFile::encodeName(listing) + "'");
+    const QObject context;
+    EXPECT_EQ(ShellStart({.Verb = "explore", .FileName = programs.Path()}, {&context, [](int) {}}), seStarted);
+    ASSERT_TRUE(Eventually([&] { return QFileInfo(listing).size() > 0; }));
+    EXPECT_THAT(QString(programs.Read("watcher.txt")), testing::Not(HasText("held.lock")));
+}
+
 TEST(Shell, TellsWhyNothingStarted) {
     const TFakePrograms programs;
     const std::pair<QString, int> cases[] = {
