@@ -3,7 +3,9 @@
 #include "platform/Sound.h"
 #include "platform/VideoCodecs.h"
 #include "platform/windows/Win32.h"
+#include "platform/windows/media/Enumerators.h"
 #include "platform/windows/media/FrameStore.h"
+#include "platform/windows/media/MpegHeader.h"
 #include "platform/windows/media/WaveWriter.h"
 #include "support/Test.h"
 
@@ -187,6 +189,40 @@ TEST(FrameStore, ReadsPaddedLinesInEitherOrderAndRefusesAShortBitmap) {
         ASSERT_TRUE(frames.Put(blueThenRed));
         EXPECT_EQ(frames.Frame().pixelColor(0, 0), height > 0 ? Qt::red : Qt::blue);
     }
+}
+
+TEST(MpegHeader, TellsTheLayerOfTheFirstFrameBehindATag) {
+    const QByteArray tag = QByteArray("ID3\4\0\0\0\0\1\0", 10) + QByteArray(128, 'x');
+    const std::pair<QByteArray, int> cases[] = {
+        {"\xFF\xFB\x90\x64", 3},
+        {"\xFF\xFD\x90\x64", 2},
+        {"\xFF\xFF\x90\x64", 1},
+        {tag + QByteArray(20, '\0') + "\xFF\xFB\x90\x64", 3},
+        {tag + "\xFF\xFB\xF0\x64", 0}, // no such bit rate
+        {"RIFF\xFF\xFB\x90\x64", 0},
+        {"", 0},
+    };
+    for (const auto& [bytes, layer] : cases) {
+        SCOPED_TRACE(bytes.toHex().toStdString());
+        EXPECT_EQ(MpegLayerOf([&](qint64 position, qint64 size) { return bytes.mid(position, size); }), layer);
+    }
+}
+
+TEST(StreamSource, ItsEnumeratorsSayWhetherTheyCouldSkipAllThatWasAsked) {
+    const ComPtr<IEnumMediaTypes> types(new TTypeEnumerator({AM_MEDIA_TYPE{}, AM_MEDIA_TYPE{}}));
+    EXPECT_EQ(types->Skip(2), S_OK) << "to the end exactly";
+    EXPECT_EQ(types->Skip(1), S_FALSE);
+    types->Reset();
+    EXPECT_EQ(types->Skip(1), S_OK);
+    EXPECT_EQ(types->Skip(2), S_FALSE);
+
+    types->Reset();
+    AM_MEDIA_TYPE* given[3] = {};
+    ULONG fetched = 0;
+    EXPECT_EQ(types->Next(3, given, &fetched), S_FALSE);
+    EXPECT_EQ(fetched, 2U);
+    for (AM_MEDIA_TYPE* type : given)
+        CoTaskMemFree(type);
 }
 
 TEST(SoundEffect, PlaysAndThenReleasesItsFile) {

@@ -5,6 +5,7 @@
 #include "platform/Sound.h"
 #include "platform/windows/media/FilterGraph.h"
 #include "platform/windows/media/FrameStore.h"
+#include "platform/windows/media/MpegHeader.h"
 #include "platform/windows/media/StreamSource.h"
 #include "platform/windows/media/WaveWriter.h"
 
@@ -93,7 +94,16 @@ private:
 TMediaError TGraphPlayback::Load(const QString& path, const QString& soundOutput) {
     // The graph would also fetch an address.
     const auto addSource = [&](TFilterGraph& graph) { return QFileInfo(path).isFile() && graph.AddSource(path); };
-    return Load(addSource, QFileInfo(path).size(), soundOutput);
+    const TMediaError error = Load(addSource, QFileInfo(path).size(), soundOutput);
+    if (error == meNone && Info.MpegLayer == 0) {
+        QFile file(path);
+        const auto read = [&](qint64 position, qint64 size) {
+            return file.seek(position) ? file.read(size) : QByteArray();
+        };
+        if (file.open(QIODevice::ReadOnly))
+            Info.MpegLayer = MpegLayerOf(read);
+    }
+    return error;
 }
 
 TMediaError TGraphPlayback::Load(TMediaStream& stream, const QString& soundOutput) {
@@ -101,7 +111,11 @@ TMediaError TGraphPlayback::Load(TMediaStream& stream, const QString& soundOutpu
     const auto addSource = [this](TFilterGraph& graph) {
         return FStreamSource->Filter() && graph.AddSource(FStreamSource->Filter());
     };
-    return Load(addSource, FStreamSource->Size(), soundOutput);
+    const TMediaError error = Load(addSource, FStreamSource->Size(), soundOutput);
+    if (error == meNone && Info.MpegLayer == 0)
+        Info.MpegLayer =
+            MpegLayerOf([this](qint64 position, qint64 size) { return FStreamSource->Read(position, size); });
+    return error;
 }
 
 TMediaError TGraphPlayback::Load(const std::function<bool(TFilterGraph&)>& addSource, qint64 bytes,
@@ -199,9 +213,14 @@ void TGraphPlayback::Seek(int positionMs) {
     LONGLONG position = target * UnitsPerMs;
     // An end that is still waiting belongs to the old position.
     ReadEvents();
+    // A source that has delivered its end is not bound to read again unless the graph stops first.
+    if (FEnded)
+        FControl->Stop();
     if (FAILED(FSeeking->SetPositions(&position, AM_SEEKING_AbsolutePositioning, nullptr, AM_SEEKING_NoPositioning)))
         return;
     const bool wasEnded = std::exchange(FEnded, false);
+    if (wasEnded && !Playing)
+        FFailed |= FAILED(FControl->Pause());
     if (!Playing)
         FRestPosition = target;
     else if (wasEnded)

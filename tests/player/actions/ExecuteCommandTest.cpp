@@ -65,8 +65,9 @@ TEST_F(ExecuteCommand, ExplainsAFailedStartAndStaysOpen) {
 }
 
 TEST_F(ExecuteCommand, SilencesTheMusicWhileItWaitsForTheProgram) {
+    const auto restore =
+        qScopeGuard([before = qgetenv("LUMID_SOUND_OUTPUT")] { qputenv("LUMID_SOUND_OUTPUT", before); });
     qputenv("LUMID_SOUND_OUTPUT", "none");
-    const auto restore = qScopeGuard([] { qunsetenv("LUMID_SOUND_OUTPUT"); });
     MakeTone(*this / "Musik.wav", 1);
     AddProgram("Spiel", "while [ ! -e ende ]; do sleep 0.02; done; exit 3");
     Options.eMusik = "musik.WAV";

@@ -1,4 +1,5 @@
 #include "player/sound/QivSoundPlayer.h"
+#include "platform/Paths.h"
 #include "support/Clips.h"
 #include "support/Test.h"
 
@@ -12,7 +13,10 @@ namespace {
 class Sound : public testing::Test, public TTempDir {
 protected:
     Sound() { qputenv("LUMID_SOUND_OUTPUT", "none"); }
-    ~Sound() override { qunsetenv("LUMID_SOUND_OUTPUT"); }
+    ~Sound() override { qputenv("LUMID_SOUND_OUTPUT", FOutputBefore); }
+
+private:
+    const QByteArray FOutputBefore = qgetenv("LUMID_SOUND_OUTPUT");
 };
 
 QString FailureOf(const std::function<void()>& call) {
@@ -206,6 +210,11 @@ TEST_F(Sound, StreamEventsThatAreNotAssignedGiveTheirOwnAnswers) {
         read = int(file.read(buffer, wanted));
         result = true;
     };
+    if (HostPathStyle() == pathWindows) {
+        // The system's parser needs the length, which such a stream neither tells nor lets be found by going back.
+        EXPECT_EQ(FailureOf([&] { player.Play(); }), "Eingangs-Stream Fehler");
+        return;
+    }
     player.Play();
     EXPECT_TRUE(player.Playing());
     EXPECT_EQ(FailureOf([&] { player.SeekTo(30'000); }), "Eingangs-Stream kann nicht durchsucht werden")

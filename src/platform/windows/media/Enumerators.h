@@ -22,8 +22,9 @@ public:
         return given == count ? S_OK : S_FALSE;
     }
     STDMETHODIMP Skip(ULONG count) override {
-        FNext = std::min(FItems.size(), FNext + count);
-        return FNext < FItems.size() ? S_OK : S_FALSE;
+        const size_t skipped = std::min<size_t>(count, FItems.size() - FNext);
+        FNext += skipped;
+        return skipped == count ? S_OK : S_FALSE;
     }
     STDMETHODIMP Reset() override {
         FNext = 0;

@@ -292,3 +292,12 @@ TStreamSource::~TStreamSource() {
 qint64 TStreamSource::Size() const {
     return FBytes->Length();
 }
+
+QByteArray TStreamSource::Read(qint64 position, qint64 size) const {
+    QByteArray bytes(size, Qt::Uninitialized);
+    LONG read = 0;
+    if (FAILED(FBytes->ReadAt(position, LONG(size), reinterpret_cast<BYTE*>(bytes.data()), read)))
+        read = 0;
+    bytes.truncate(read);
+    return bytes;
+}

@@ -22,6 +22,8 @@ public:
     IBaseFilter* Filter() const { return FFilter.Get(); }
     /// -1 when it cannot be read.
     qint64 Size() const;
+    /// Fewer bytes at the end, none once the stream is closed.
+    QByteArray Read(qint64 position, qint64 size) const;
 
 private:
     std::shared_ptr<TStreamBytes> FBytes;
