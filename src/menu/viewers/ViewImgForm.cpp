@@ -25,16 +25,35 @@ void SetBackground(QWidget& widget, TColor color) {
     widget.setAutoFillBackground(true);
 }
 
+QColor Mixed(QColor ground, QColor symbol, double share) {
+    const auto mix = [&](double a, double b) { return a + (b - a) * share; };
+    return QColor::fromRgbF(float(mix(ground.redF(), symbol.redF())), float(mix(ground.greenF(), symbol.greenF())),
+                            float(mix(ground.blueF(), symbol.blueF())));
+}
+
+/// Drawn the same on every system, since the native look of some fills a hovered button so light that a white
+/// symbol vanishes on it.
+QString ButtonLook(QColor ground, QColor symbol) {
+    return QString("QToolButton { border: 1px solid transparent; border-radius: 3px; padding: 3px; background: %1; }"
+                   "QToolButton:hover, QToolButton:focus { border-color: %2; background: %3; }"
+                   "QToolButton:pressed { background: %4; }")
+        .arg(ground.name(), Mixed(ground, symbol, 0.45).name(), Mixed(ground, symbol, 0.15).name(),
+             Mixed(ground, symbol, 0.3).name());
+}
+
 /// The author chooses the toolbar's colour, so the symbols take whichever of black and white stands out on it.
 void ShowSymbol(QToolButton& button, const QString& iconName, TColor ground) {
     constexpr int MidGray = 128;
+    const QColor background = ToQColor(ground);
+    const QColor color = qGray(background.rgb()) < MidGray ? Qt::white : Qt::black;
     QPixmap symbol = Icon(iconName).pixmap(button.iconSize(), button.devicePixelRatio());
     QPainter painter(&symbol);
     painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    painter.fillRect(symbol.rect(), qGray(ToQColor(ground).rgb()) < MidGray ? Qt::white : Qt::black);
+    painter.fillRect(symbol.rect(), color);
     painter.end();
     button.setIcon(symbol);
-    button.setPalette(QPalette(ToQColor(ground)));
+    button.setPalette(QPalette(background));
+    button.setStyleSheet(ButtonLook(background, color));
 }
 
 } // namespace
