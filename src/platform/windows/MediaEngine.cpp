@@ -71,6 +71,7 @@ private:
     void AnnounceFrame();
     void ReadEvents();
     void HandleEvents();
+    bool GraphRuns() const;
 
     TMediaEngine& FEngine;
     TFrameStore FFrames;
@@ -213,8 +214,9 @@ void TGraphPlayback::Seek(int positionMs) {
     LONGLONG position = target * UnitsPerMs;
     // An end that is still waiting belongs to the old position.
     ReadEvents();
-    // A source that has delivered its end is not bound to read again unless the graph stops first.
-    if (FEnded)
+    // A source that has delivered its end and stands paused there is not bound to read again unless the graph stops
+    // first. A running loop goes back without that.
+    if (FEnded && !GraphRuns())
         FControl->Stop();
     if (FAILED(FSeeking->SetPositions(&position, AM_SEEKING_AbsolutePositioning, nullptr, AM_SEEKING_NoPositioning)))
         return;
@@ -225,6 +227,11 @@ void TGraphPlayback::Seek(int positionMs) {
         FRestPosition = target;
     else if (wasEnded)
         SetPlaying(true);
+}
+
+bool TGraphPlayback::GraphRuns() const {
+    OAFilterState state = State_Stopped;
+    return SUCCEEDED(FControl->GetState(0, &state)) && state == State_Running;
 }
 
 void TGraphPlayback::SetFrameSize(QSize size) {
