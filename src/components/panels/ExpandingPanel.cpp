@@ -27,6 +27,7 @@ QList<QWidget*> TExpandingPanel::Controls() const {
 void TExpandingPanel::SetCaption(const QString& caption) {
     FCaption = caption;
     setAccessibleName(caption);
+    updateGeometry();
     update();
 }
 
@@ -49,6 +50,15 @@ void TExpandingPanel::RefreshExpand() {
         outer->RefreshExpand();
 }
 
+bool TExpandingPanel::event(QEvent* event) {
+    // A control whose size changes, with a new font say, asks its parent to lay it out again.
+    if (event->type() == QEvent::LayoutRequest) {
+        RefreshExpand();
+        updateGeometry();
+    }
+    return QWidget::event(event);
+}
+
 void TExpandingPanel::resizeEvent(QResizeEvent* /*event*/) {
     if (FExpanded)
         StackControls();
@@ -63,6 +73,7 @@ void TExpandingPanel::Append(QWidget* control) {
     control->setParent(this);
     FControls += control;
     RefreshExpand();
+    updateGeometry();
     control->setVisible(FExpanded);
 }
 

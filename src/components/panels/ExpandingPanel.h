@@ -36,6 +36,7 @@ protected:
     virtual QMargins ClientMargins() const = 0;
     virtual int CollapsedHeight() const = 0;
 
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void childEvent(QChildEvent* event) override;
 

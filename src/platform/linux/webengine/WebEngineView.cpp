@@ -217,6 +217,9 @@ bool TWebEngineView::IsEnabled(TWebCommand command) const {
 }
 
 void TWebEngineView::Execute(TWebCommand command) {
+    // The user's step wins over a navigation in place that still waits for a load to stop.
+    if (command == wcBack || command == wcForward || command == wcStop)
+        FAfterStop.clear();
     if (command == wcBack || command == wcForward) {
         if (const auto item = HistoryStep(command))
             FPage->history()->goToItem(*item);

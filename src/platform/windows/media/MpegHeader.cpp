@@ -36,7 +36,7 @@ int LayerOfFrameHeader(const QByteArray& bytes, qsizetype at) {
 
 } // namespace
 
-int MpegLayerOf(const TByteReader& read) {
+int MpegLayerOf(const TBytesAt& read) {
     const QByteArray data = read(TagEnd(read(0, TagHeaderSize)), SearchSize);
     qsizetype first = 0;
     while (first < data.size() && data[first] == '\0')
