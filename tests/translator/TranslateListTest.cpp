@@ -65,3 +65,20 @@ TEST(TranslateList, ReadsAnsiAndWritesUnicodeAroundWhatItDoesNotKnow) {
     EXPECT_THAT(saved.ReadSectionValues("Main"), ElementsAre(HasText("=Rouge"), "Foreign=stays", "B="));
     EXPECT_FALSE(saved.SectionExists("7"));
 }
+
+TEST(TranslateList, AKeyThatAppearsTwiceIsOneTextWhoseEditIsKept) {
+    const TTempDir folder;
+    const QString reference = folder.Write(
+        "German.tra", "[VantreloTranslator]\nVersion=1\n[ViewTxt]\nmenCopy\nmenCopy=Kopieren\nMENCOPY=Nochmal\n");
+    const QString file = folder.Write("French.tra", "[VantreloTranslator]\nVersion=1\n");
+    TQivTranslateList list;
+    ASSERT_TRUE(list.LoadFromFile(reference, file));
+    ASSERT_EQ(list.Count(), 1);
+    EXPECT_EQ(list.GetItem(0)->Lng1, "Kopieren");
+
+    list.GetItem(0)->Lng2 = "Copier";
+    list.SaveToFile(file);
+    ASSERT_TRUE(list.LoadFromFile(reference, file));
+    ASSERT_EQ(list.Count(), 1);
+    EXPECT_EQ(list.GetItem(0)->Lng2, "Copier");
+}

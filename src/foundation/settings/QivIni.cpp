@@ -87,7 +87,7 @@ bool TQivIni::SectionExists(const QString& section) const {
 }
 
 QStringList TQivIni::ReadSection(const QString& section) const {
-    // The file formats also list a line without "=", which is no key.
+    // The XML form also lists the sections below, which are no keys.
     QStringList names = BackEnd().ReadSection(section);
     names.removeIf([&](const QString& name) { return !BackEnd().ValueExists(section, name); });
     return names;

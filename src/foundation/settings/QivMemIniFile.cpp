@@ -4,7 +4,6 @@
 #include "toolkit/text/StringList.h"
 #include "toolkit/text/Text.h"
 
-
 namespace {
 
 /// What follows a line break would come back as a foreign key or section.
@@ -93,9 +92,13 @@ bool TQivMemIniFile::ValueExists(const QString& section, const QString& ident) c
 }
 
 QStringList TQivMemIniFile::ReadSection(const QString& section) const {
+    // A key listed twice would be written back twice, and the later, unchanged copy would win.
+    const TNamedSequence<TLine>& lines = LinesOf(section);
     QStringList names;
-    for (const TLine& line : LinesOf(section))
-        names.append(line.IsKey ? line.Name : line.Value);
+    for (const TLine& line : lines) {
+        if (line.IsKey && lines.Find(line.Name) == &line)
+            names.append(line.Name);
+    }
     return names;
 }
 

@@ -4,6 +4,8 @@
 #include "toolkit/io/Files.h"
 #include "toolkit/text/Text.h"
 
+#include <QSet>
+
 namespace {
 
 bool IsSection(const TXmlNode& node) {
@@ -88,9 +90,16 @@ bool TXmlIniFile::SectionExists(const QString& section) const {
 }
 
 QStringList TXmlIniFile::ReadSection(const QString& section) const {
+    // Element names ignore case, so a second element of a name is found as the first one.
     QStringList names;
-    for (const TXmlNode& child : Find(section).Children())
-        names.append(ListedName(child));
+    QSet<QString> seen;
+    for (const TXmlNode& child : Find(section).Children()) {
+        const QString name = ListedName(child);
+        if (const QString folded = name.toCaseFolded(); !seen.contains(folded)) {
+            seen.insert(folded);
+            names.append(name);
+        }
+    }
     return names;
 }
 

@@ -30,7 +30,7 @@ TEST(MemIniFile, KeepsOrderCaseAndDuplicatesButNoComments) {
     ini.WriteString("New", "x", "");
     EXPECT_THAT(ini.GetStrings(), ElementsAre("[Main]", "Key=one [two] three ", "[Main", "key=second", "", "[MAIN]",
                                               "Other=1", "", "[]", "Bare=1", "", "[New]", "x=", ""));
-    EXPECT_THAT(ini.ReadSection("main"), ElementsAre("Key", "[Main", "key"));
+    EXPECT_THAT(ini.ReadSection("main"), ElementsAre("Key"));
 
     ini.DeleteKey("Main", "key");
     EXPECT_EQ(ini.ReadString("Main", "Key"), "second");
@@ -117,6 +117,20 @@ TEST(QivIni, NestsSectionsInXmlAndNamesNumberedKeys) {
     EXPECT_THAT(ini.ReadSectionValues("A"), ElementsAre("B="));
     EXPECT_THAT(ini.ReadSection("A\\B"), ElementsAre("N5"));
     EXPECT_EQ(ini.ReadString("A\\B\\", "N5"), "x");
+}
+
+TEST(QivIni, ListsEachKeyOnceAndNoOtherLines) {
+    const TTempDir dir;
+    const QString ini = dir.Write("a.ini", "[s]\nmenCopy\nmenCopy=1\nMENCOPY=2\nother=3\n");
+    const QString xml = dir.Write(
+        "a.xml",
+        R"(<ini><section name="s"><menCopy>1</menCopy><MENCOPY>2</MENCOPY><section name="below"><x>4</x></section><other>3</other></section></ini>)");
+    for (const auto& [file, format] : {std::pair{ini, sifUnicode}, {ini, sifANSI}, {xml, sifXML}}) {
+        SCOPED_TRACE(format);
+        const TQivIni settings(file, format);
+        EXPECT_THAT(settings.ReadSection("s"), ElementsAre("menCopy", "other"));
+        EXPECT_EQ(settings.ReadString("s", "MenCopy"), "1");
+    }
 }
 
 TEST(QivIni, SavesAtItsEndOnlyWhatHasChanged) {
