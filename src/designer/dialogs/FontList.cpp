@@ -16,8 +16,13 @@ QStringList ScreenFontNames() {
     return names;
 }
 
+TFontType FontTypeOf(TFontTechnology technology) {
+    if (technology.Vector)
+        return technology.Device ? ftType1 : ftTrueType;
+    return technology.Device ? ftPrinter : ftBitmap;
+}
+
 TQivFontInfo2 GetFontInfo(const QString& fontName, bool withWinVersions) {
     const TFontVersions versions = withWinVersions ? GetFontWindowsVersions(fontName) : TFontVersions();
-    // Qt draws no font that lives in a device, which is what the Type 1 and printer types stand for.
-    return {QFontDatabase::isSmoothlyScalable(fontName) ? ftTrueType : ftBitmap, versions.FirstOS, versions.LastOS};
+    return {FontTypeOf(FontTechnology(fontName)), versions.FirstOS, versions.LastOS};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/system/WindowsVersion.h"
+#include "platform/FontTechnology.h"
 
 #include <QStringList>
 
@@ -16,6 +17,9 @@ struct TQivFontInfo2 {
 
 /// The installed fonts that an author can choose.
 QStringList ScreenFontNames();
+
+/// The type that the font list shows for the way the system draws a font; it never says OpenType.
+TFontType FontTypeOf(TFontTechnology technology);
 
 /// Asking for a font's type makes the system open it, so a list asks only for the lines that it draws.
 TQivFontInfo2 GetFontInfo(const QString& fontName, bool withWinVersions = true);
