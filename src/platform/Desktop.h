@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMargins>
+
 class QAction;
 class QString;
 class QWidget;
@@ -23,3 +25,7 @@ void DragWindow(QWidget& widget);
 
 /// Appends a separator and an entry to the window's system menu. The window owns the result.
 QAction* AddSystemMenuEntry(QWidget& window, const QString& caption);
+
+/// The frame that the window manager puts around the window, also before it is first shown; none where it cannot
+/// be told.
+QMargins FrameMargins(QWidget& window);

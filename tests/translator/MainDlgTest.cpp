@@ -1,4 +1,5 @@
 #include "translator/MainDlg.h"
+#include "foundation/settings/GormPathList.h"
 #include "foundation/settings/QivIni.h"
 #include "foundation/text/Params.h"
 #include "support/Locations.h"
@@ -7,6 +8,7 @@
 #include "support/TestDesktop.h"
 #include "support/Widgets.h"
 #include "toolkit/io/Files.h"
+#include "translator/InfoDlg.h"
 
 #include <QClipboard>
 #include <QLabel>
@@ -213,4 +215,35 @@ TEST(TranslatorProgram, WorksOnItsFirstStart) {
     EXPECT_EQ(TTestDesktop::WaitForExit(program), 0);
     EXPECT_THAT(QDir(TranslationsDir()).entryList(QDir::Files),
                 ElementsAre("English.tra", "German.tra", "Italian.tra"));
+}
+
+TEST(TranslatorProgram, KeepsItsWholeWindowOnAScreenSmallerThanTheStoredSize) {
+    const TInfoDlg identity;
+    TGormPathList paths;
+    paths.SubDirDocSettings = identity.SubDirDocSettings();
+    paths.UseUserAppData();
+    paths.LoadFromReg(identity.GetRegMainKey());
+    for (const QSize stored : {QSize(5000, 5000), QSize(600, 400)}) {
+        {
+            TQivIni settings(paths.CreateDirLocal({}, "Settings.ini"));
+            settings.WriteInteger("WndStates", "TMainDlgState", 0);
+            settings.WriteInteger("WndStates", "TMainDlgWidth", stored.width());
+            settings.WriteInteger("WndStates", "TMainDlgHeight", stored.height());
+        }
+        TTestDesktop desktop({1280, 1024});
+        QProcess& program = desktop.Start(StagePath("VantreloTRA"));
+        const TDesktopWindow window = desktop.WaitForWindow("Vantrelo Translator");
+        const QStringList extents = desktop.Property(window, "_NET_FRAME_EXTENTS").split(", ");
+        ASSERT_EQ(extents.size(), 4);
+        const QRect inner = desktop.Geometry(window);
+        const QRect frame =
+            inner.adjusted(-extents[0].toInt(), -extents[2].toInt(), extents[1].toInt(), extents[3].toInt());
+        const QRect screen(0, 0, 1280, 1024);
+        EXPECT_TRUE(screen.contains(frame))
+            << stored.width() << ' ' << frame.x() << ',' << frame.y() << ' ' << frame.width() << 'x' << frame.height();
+        EXPECT_LE(std::abs(frame.center().y() - screen.center().y()), 1) << stored.width();
+        EXPECT_LE(std::abs(frame.center().x() - screen.center().x()), 1) << stored.width();
+        desktop.Close(window);
+        EXPECT_EQ(TTestDesktop::WaitForExit(program), 0);
+    }
 }

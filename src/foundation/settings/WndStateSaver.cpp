@@ -1,9 +1,11 @@
 #include "foundation/settings/WndStateSaver.h"
 
 #include "foundation/settings/GormPathList.h"
+#include "platform/Desktop.h"
 #include "toolkit/Exception.h"
 #include "toolkit/text/Numbers.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QLayout>
 #include <QScreen>
@@ -36,6 +38,20 @@ std::optional<int> ReadNumber(const TCustomIniFile& ini, const QString& key) {
 int StartWithin(std::optional<int> stored, int length, int areaStart, int areaLength) {
     const int lastStart = areaStart + areaLength - length;
     return std::max(areaStart, std::min(stored.value_or((areaStart + lastStart) / 2), lastStart));
+}
+
+/// The window's own frame where it has a window on the screen; before that, the frame of a window that is shown.
+QMargins FrameOf(QWidget& form) {
+    if (form.windowFlags().testFlag(Qt::FramelessWindowHint))
+        return {};
+    if (form.testAttribute(Qt::WA_WState_Created))
+        return FrameMargins(form);
+    for (QWidget* other : QApplication::topLevelWidgets()) {
+        if (other->isVisible() && !other->windowFlags().testFlag(Qt::FramelessWindowHint) &&
+            other->windowType() != Qt::Popup && other->windowType() != Qt::ToolTip)
+            return FrameMargins(*other);
+    }
+    return {};
 }
 
 /// While a window is being shown, X11 does not know its frame yet, and QWidget::move would put the content where the
@@ -142,20 +158,23 @@ void TWndStateSaver::LoadFromIni(const TCustomIniFile& ini) {
 void TWndStateSaver::LoadGeometry(const TCustomIniFile& ini, const QString& prefix) {
     QWidget& form = Form();
     const QRect area = form.screen()->availableGeometry();
+    const QMargins frame = FrameOf(form);
     // Until it is first shown, a window that nobody has sized does not know how large it will be.
     if (!form.testAttribute(Qt::WA_Resized) && !FWasShown)
         form.adjustSize();
 
     if (SaveSize && IsSizeable(form)) {
+        const QSize room = area.size().shrunkBy(frame);
         const int width = ReadNumber(ini, prefix + "Width").value_or(DefWidth);
         const int height = ReadNumber(ini, prefix + "Height").value_or(DefHeight);
-        form.resize(width > 0 ? std::min(width, area.width()) : form.width(),
-                    height > 0 ? std::min(height, area.height()) : form.height());
+        form.resize(width > 0 ? std::min(width, room.width()) : form.width(),
+                    height > 0 ? std::min(height, room.height()) : form.height());
     }
 
+    const QSize outer = form.size().grownBy(frame);
     const auto stored = [&](const char* key) { return SavePosition ? ReadNumber(ini, prefix + key) : std::nullopt; };
-    MoveFrame(form, {StartWithin(stored("Left"), form.frameSize().width(), area.left(), area.width()),
-                     StartWithin(stored("Top"), form.frameSize().height(), area.top(), area.height())});
+    MoveFrame(form, {StartWithin(stored("Left"), outer.width(), area.left(), area.width()),
+                     StartWithin(stored("Top"), outer.height(), area.top(), area.height())});
 }
 
 void TWndStateSaver::SetWindowStateProperty() {

@@ -1,6 +1,8 @@
 #include "platform/Desktop.h"
 
+#include <QDeadlineTimer>
 #include <QGuiApplication>
+#include <QThread>
 #include <QWidget>
 #include <QWindow>
 
@@ -53,6 +55,22 @@ public:
         xcb_change_save_set(FConnection, XCB_SET_MODE_DELETE, window);
     }
 
+    /// Asks for the frame before the window is first shown, where the window manager offers that.
+    std::optional<QMargins> FrameExtents(xcb_window_t window) const {
+        if (std::optional<QMargins> known = ReadFrameExtents(window))
+            return known;
+        if (!List(FRoot, "_NET_SUPPORTED").contains(AtomNamed("_NET_REQUEST_FRAME_EXTENTS")))
+            return std::nullopt;
+        Ask("_NET_REQUEST_FRAME_EXTENTS", window, 0);
+        xcb_flush(FConnection);
+        QDeadlineTimer deadline(FrameExtentsWaitMs);
+        for (;;) {
+            if (std::optional<QMargins> extents = ReadFrameExtents(window); extents || deadline.hasExpired())
+                return extents;
+            QThread::msleep(1);
+        }
+    }
+
     void SetProgress(xcb_window_t window, uint32_t percent) const {
         xcb_change_property(FConnection, XCB_PROP_MODE_REPLACE, window, AtomNamed("_NET_WM_XAPP_PROGRESS"),
                             XCB_ATOM_CARDINAL, BitsPerValue, 1, &percent);
@@ -63,6 +81,7 @@ private:
     static constexpr uint32_t IconicState = 3;
     static constexpr uint32_t OnBehalfOfUser = 2;
     static constexpr uint8_t BitsPerValue = 32;
+    static constexpr int FrameExtentsWaitMs = 200;
 
     template <typename T>
     static auto Owned(T* reply) {
@@ -86,6 +105,13 @@ private:
             return {};
         const auto* values = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
         return QList<uint32_t>(values, values + reply->value_len);
+    }
+
+    std::optional<QMargins> ReadFrameExtents(xcb_window_t window) const {
+        const QList<uint32_t> extents = List(window, "_NET_FRAME_EXTENTS");
+        if (extents.size() != 4)
+            return std::nullopt;
+        return QMargins(int(extents[0]), int(extents[2]), int(extents[1]), int(extents[3]));
     }
 
     void Ask(std::string_view request, xcb_window_t window, uint32_t value) const {
@@ -159,4 +185,15 @@ void ShowTaskBarProgress(QWidget& window, int percent) {
 void DragWindow(QWidget& widget) {
     if (QWindow* window = widget.window()->windowHandle())
         window->startSystemMove();
+}
+
+QMargins FrameMargins(QWidget& widget) {
+    // Qt learns the frame only once the window manager has framed the window.
+    QWindow* window = widget.windowHandle();
+    const bool framed = window && window->isVisible();
+    if (const auto manager = TWindowManager::Find(); manager && !framed) {
+        if (const std::optional<QMargins> extents = manager->FrameExtents(widget.winId()))
+            return *extents;
+    }
+    return window ? window->frameMargins() : QMargins();
 }

@@ -4,6 +4,7 @@
 #include "platform/windows/Win32.h"
 
 #include <QWidget>
+#include <QWindow>
 
 #include <shobjidl.h>
 
@@ -61,4 +62,10 @@ void DragWindow(QWidget& widget) {
     // Posted, so that the system's moving loop does not run inside the caller's mouse event.
     ReleaseCapture();
     PostMessageW(HandleOf(widget), WM_SYSCOMMAND, SC_MOVE | HTCAPTION, 0);
+}
+
+QMargins FrameMargins(QWidget& window) {
+    // Qt takes the frame from the window's style as soon as it has made the window.
+    window.winId();
+    return window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins();
 }

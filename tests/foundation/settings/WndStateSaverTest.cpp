@@ -39,9 +39,27 @@ TEST_F(WndStateSaver, BringsAStoredPlaceIntoTheWorkArea) {
     window.setObjectName("Viewer");
     TWndStateSaver& saver = Attach(window);
     saver.SaveInstance = saver.SavePosition = true;
+    // Here the frame is known once the window has been shown.
+    window.show();
+    window.hide();
+    saver.LoadWndState(saver.IniName, sifUnicode);
     window.show();
     EXPECT_EQ(window.size(), QSize(300, 100));
     EXPECT_EQ(window.frameGeometry().topRight(), Area.topRight());
+}
+
+TEST_F(WndStateSaver, ASizeLargerThanTheScreenKeepsTheWholeFrameOnIt) {
+    Dir.Write("a.ini", "[WndStates]\nQDialogWidth=99999\nQDialogHeight=99999");
+    for (const bool savePosition : {false, true}) {
+        QDialog window;
+        TWndStateSaver& saver = Attach(window);
+        saver.SavePosition = savePosition;
+        window.show();
+        window.hide();
+        saver.LoadWndState(saver.IniName, sifUnicode);
+        window.show();
+        EXPECT_EQ(window.frameGeometry(), Area) << savePosition;
+    }
 }
 
 TEST_F(WndStateSaver, AMaximisedWindowKeepsItsNormalSize) {
