@@ -1,5 +1,5 @@
 #include "foundation/settings/QivIni.h"
-#include "platform/DiscBurner.h"
+#include "platform/Paths.h"
 #include "project/EditorContext.h"
 #include "publishing/burning/BurnCDDlg.h"
 #include "publishing/burning/ProjectSizeDlg.h"
@@ -54,9 +54,9 @@ TEST(Burning, HandsAllFilesToTheAuthorsProgram) {
             Named<QAbstractButton>(dialog, name).click();
     };
 
-    // A system without a burning wizard is offered no button for it.
+    // Only Windows has a wizard that burns a folder.
     EXPECT_EQ(TBurnCDDlg(project.Path(), context.Paths).findChild<QAbstractButton*>("btnWizard") != nullptr,
-              HasBurningWizard());
+              HostPathStyle() == pathWindows);
     click({"btnStartProgram", "btnCDBurnProg", "btnStartProgram", "cbFilesInClipBrd"});
     EXPECT_THAT(clipboard.mimeData()->urls(),
                 ElementsAre(QUrl::fromLocalFile(project / "Data"), QUrl::fromLocalFile(project / "Menu.jix")));
