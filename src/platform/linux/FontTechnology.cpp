@@ -14,7 +14,8 @@ struct TFcPatternFree {
 
 using TFcPattern = std::unique_ptr<FcPattern, TFcPatternFree>;
 
-/// The format of the file that fontconfig would take for the family, such as "TrueType", "CFF" or "PCF".
+/// The format of the file that fontconfig draws the family from, such as "TrueType", "CFF" or "PCF". Like Windows,
+/// it draws a name that no font has with another font.
 QString FileFormat(const QString& family) {
     TFcPattern pattern(FcPatternCreate());
     FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.toUtf8().constData()));
@@ -23,11 +24,7 @@ QString FileFormat(const QString& family) {
     FcResult result = FcResultNoMatch;
     const TFcPattern match(FcFontMatch(nullptr, pattern.get(), &result));
     FcChar8* format = nullptr;
-    FcChar8* matched = nullptr;
-    // A family that is not installed matches some other font, whose format says nothing about it.
-    if (!match || FcPatternGetString(match.get(), FC_FAMILY, 0, &matched) != FcResultMatch ||
-        QString::fromUtf8(reinterpret_cast<const char*>(matched)).compare(family, Qt::CaseInsensitive) != 0 ||
-        FcPatternGetString(match.get(), FC_FONTFORMAT, 0, &format) != FcResultMatch)
+    if (!match || FcPatternGetString(match.get(), FC_FONTFORMAT, 0, &format) != FcResultMatch)
         return {};
     return QString::fromUtf8(reinterpret_cast<const char*>(format));
 }

@@ -3,7 +3,7 @@
 
 #include "support/Test.h"
 
-TEST(FontTechnology, TellsOutlinesOfBothKindsFromBitmapsAndMissingFonts) {
+TEST(FontList, TellsPostScriptFontsFromTrueTypeFonts) {
     struct TCase {
         const char* Family;
         TFontType Type;
@@ -11,9 +11,9 @@ TEST(FontTechnology, TellsOutlinesOfBothKindsFromBitmapsAndMissingFonts) {
     // The installed fonts come in TrueType, in CFF and in Type 1, the latter two as Windows shows PostScript fonts.
     for (const auto& [family, type] : {TCase{"DejaVu Sans", ftTrueType},
                                        {"liberation serif", ftTrueType},
+                                       {"DejaVu Sans Condensed", ftTrueType},
                                        {"C059", ftType1},
-                                       {"Nimbus Mono PS", ftType1},
-                                       {"No Such Family", ftBitmap}}) {
+                                       {"Nimbus Mono PS", ftType1}}) {
         SCOPED_TRACE(family);
         EXPECT_EQ(FontTypeOf(FontTechnology(family)), type);
     }
