@@ -1,15 +1,13 @@
 #include "foundation/settings/WndStateSaver.h"
 
 #include "foundation/settings/GormPathList.h"
-#include "platform/Desktop.h"
+#include "foundation/widgets/Placement.h"
 #include "toolkit/Exception.h"
 #include "toolkit/text/Numbers.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QLayout>
 #include <QScreen>
-#include <QWindow>
 
 #include <algorithm>
 
@@ -38,30 +36,6 @@ std::optional<int> ReadNumber(const TCustomIniFile& ini, const QString& key) {
 int StartWithin(std::optional<int> stored, int length, int areaStart, int areaLength) {
     const int lastStart = areaStart + areaLength - length;
     return std::max(areaStart, std::min(stored.value_or((areaStart + lastStart) / 2), lastStart));
-}
-
-/// The window's own frame where it has a window on the screen; before that, the frame of a window that is shown.
-QMargins FrameOf(QWidget& form) {
-    if (form.windowFlags().testFlag(Qt::FramelessWindowHint))
-        return {};
-    if (form.testAttribute(Qt::WA_WState_Created))
-        return FrameMargins(form);
-    for (QWidget* other : QApplication::topLevelWidgets()) {
-        if (other->isVisible() && !other->windowFlags().testFlag(Qt::FramelessWindowHint) &&
-            other->windowType() != Qt::Popup && other->windowType() != Qt::ToolTip)
-            return FrameMargins(*other);
-    }
-    return {};
-}
-
-/// While a window is being shown, X11 does not know its frame yet, and QWidget::move would put the content where the
-/// title bar belongs.
-void MoveFrame(QWidget& form, QPoint corner) {
-    form.move(corner);
-    if (QWindow* window = form.windowHandle(); window && !window->isVisible()) {
-        window->resize(form.size());
-        window->setFramePosition(corner);
-    }
 }
 
 /// An event handler or a destructor has nobody to pass a failure to, and the window works without its state.
@@ -158,7 +132,7 @@ void TWndStateSaver::LoadFromIni(const TCustomIniFile& ini) {
 void TWndStateSaver::LoadGeometry(const TCustomIniFile& ini, const QString& prefix) {
     QWidget& form = Form();
     const QRect area = form.screen()->availableGeometry();
-    const QMargins frame = FrameOf(form);
+    const QMargins frame = ExpectedFrame(form);
     // Until it is first shown, a window that nobody has sized does not know how large it will be.
     if (!form.testAttribute(Qt::WA_Resized) && !FWasShown)
         form.adjustSize();

@@ -1,10 +1,13 @@
 #include "foundation/widgets/Placement.h"
 
+#include "platform/Desktop.h"
 #include "toolkit/Rounding.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QLineEdit>
 #include <QScreen>
+#include <QWindow>
 
 namespace {
 
@@ -13,6 +16,11 @@ int PlaceAlong(const QWidget& control, const QWidget& parent, int margin, double
     const QSize room = scrollArea ? scrollArea->viewport()->size() : parent.contentsRect().size();
     const int spare = ((room - control.size()).*extent)();
     return scrollArea && spare <= 2 * margin ? margin : Round(spare * factor);
+}
+
+bool IsFramed(const QWidget& window) {
+    return !window.windowFlags().testFlag(Qt::FramelessWindowHint) && window.windowType() != Qt::Popup &&
+           window.windowType() != Qt::ToolTip;
 }
 
 void ScaleChildren(const QWidget& parent, const auto& scale) {
@@ -40,6 +48,28 @@ void PlaceControlVert(QWidget& control, const QWidget& parent, int margin, doubl
 void CenterControl(QWidget& control, const QWidget& parent) {
     PlaceControlHorz(control, parent, 0, 0.5);
     PlaceControlVert(control, parent, 0, 0.5);
+}
+
+QMargins ExpectedFrame(QWidget& window) {
+    if (!IsFramed(window))
+        return {};
+    if (!window.testAttribute(Qt::WA_WState_Created)) {
+        // Windows of one program get the same frame, so a shown one saves making this one early.
+        for (QWidget* other : QApplication::topLevelWidgets()) {
+            if (other->isVisible() && IsFramed(*other))
+                return FrameMargins(*other);
+        }
+    }
+    return FrameMargins(window);
+}
+
+void MoveFrame(QWidget& window, QPoint corner) {
+    window.move(corner);
+    // Until the window manager has framed it, QWidget::move would put the content where the title bar belongs.
+    if (QWindow* handle = window.windowHandle(); handle && !handle->isVisible()) {
+        handle->resize(window.size());
+        handle->setFramePosition(corner);
+    }
 }
 
 QRect GetMonitorWorkArea(const QScreen& monitor) {

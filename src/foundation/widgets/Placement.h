@@ -10,6 +10,13 @@ void PlaceControlHorz(QWidget& control, const QWidget& parent, int margin, doubl
 void PlaceControlVert(QWidget& control, const QWidget& parent, int margin, double factor);
 void CenterControl(QWidget& control, const QWidget& parent);
 
+/// The frame that the window manager will put around the window, also before the window is first shown: its own
+/// where it has been made, else that of a window on the screen.
+QMargins ExpectedFrame(QWidget& window);
+
+/// Puts the frame's corner there, also while the window is being shown and the frame is not there yet.
+void MoveFrame(QWidget& window, QPoint corner);
+
 /// The monitor without its task bars.
 QRect GetMonitorWorkArea(const QScreen& monitor);
 

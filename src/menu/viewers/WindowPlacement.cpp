@@ -1,6 +1,7 @@
 #include "menu/viewers/WindowPlacement.h"
 
 #include "foundation/settings/WndStateSaver.h"
+#include "foundation/widgets/Placement.h"
 
 #include <QScreen>
 #include <QWidget>
@@ -19,8 +20,9 @@ int Extent(int wanted, int fallback, int screen) {
 
 void CenterOnScreen(QWidget& window) {
     const QRect screen = window.screen()->geometry();
-    window.move(screen.x() + (screen.width() - window.width()) / 2,
-                screen.y() + (screen.height() - window.height()) / 2);
+    const QSize outer = window.size().grownBy(ExpectedFrame(window));
+    MoveFrame(window,
+              {screen.x() + (screen.width() - outer.width()) / 2, screen.y() + (screen.height() - outer.height()) / 2});
 }
 
 void PlaceViewer(QWidget& window, const TViewerPlacement& placement) {
