@@ -102,6 +102,36 @@ TEST_F(Browser, TakesEveryCommandWithoutAPage) {
     EXPECT_EQ(View.Document().MimeType, "");
 }
 
+TEST(BrowserKeys, OnlyTabEnterCtrlAndTheExtendedEditingKeysGoToThePageFirst) {
+    constexpr LPARAM Extended = 1 << 24;
+    struct TCase {
+        WPARAM Key;
+        LPARAM Flags;
+        bool Control;
+        bool Offered;
+    };
+    const TCase cases[] = {
+        {VK_TAB, 0, false, true},
+        {VK_RETURN, 0, false, true},
+        {'C', 0, true, true},
+        {VK_F5, 0, true, true},
+        {VK_DELETE, Extended, false, true},
+        {VK_LEFT, Extended, false, true},
+        {VK_RIGHT, Extended, false, true},
+        {VK_DELETE, 0, false, false},
+        {VK_LEFT, 0, false, false},
+        {VK_BACK, 0, false, false},
+        {VK_F5, 0, false, false},
+        {VK_ESCAPE, 0, false, false},
+        {VK_UP, Extended, false, false},
+        {'A', 0, false, false},
+    };
+    for (const TCase& test : cases) {
+        const MSG message{nullptr, WM_KEYDOWN, test.Key, test.Flags | 1, 0, {}};
+        EXPECT_EQ(OffersKeyToBrowser(message, test.Control), test.Offered) << test.Key << ' ' << test.Control;
+    }
+}
+
 TEST(WebShortcut, HoldsTheAddressAndNeverReplacesAFile) {
     const TTempDir dir;
     const QString first = CreateWebShortcut(dir.Path(), "..\\News", QUrl("file:///D:/Grüße/a b.htm"));

@@ -2,6 +2,7 @@
 #include "components/spelling/Thesaurus.h"
 #include "foundation/system/WindowsVersion.h"
 #include "platform/DiscBurner.h"
+#include "platform/FontTechnology.h"
 #include "platform/Registry.h"
 #include "platform/SpecialFolders.h"
 #include "platform/SystemFacts.h"
@@ -28,6 +29,12 @@ TEST(Registry, KeepsTypedValuesAndDeletesWholeKeys) {
     EXPECT_TRUE(key.Delete());
     EXPECT_FALSE(TRegistryKey(rrCurrentUser, "\\").Delete());
     EXPECT_THAT(maker.SubKeyNames(), ElementsAre("Toolbox"));
+}
+
+TEST(FontTechnology, ReadsTheTextMetricsOfATrueTypeFont) {
+    const TFontTechnology liberation = FontTechnology("Liberation Sans");
+    EXPECT_TRUE(liberation.Vector);
+    EXPECT_FALSE(liberation.Device);
 }
 
 TEST(SpecialFolders, HaveAPathOrAName) {

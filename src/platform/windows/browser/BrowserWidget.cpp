@@ -66,17 +66,39 @@ void TBrowserWidget::focusOutEvent(QFocusEvent* event) {
         SetFocus(GetAncestor(Handle(), GA_ROOT));
 }
 
+bool OffersKeyToBrowser(const MSG& message, bool controlHeld) {
+    constexpr LPARAM ExtendedKey = 1 << 24;
+    const WPARAM key = message.wParam;
+    if (key == VK_TAB || key == VK_RETURN || controlHeld)
+        return true;
+    const bool isEditingKey = key == VK_BACK || key == VK_LEFT || key == VK_RIGHT || key == VK_DELETE;
+    return isEditingKey && (message.lParam & ExtendedKey);
+}
+
 bool TBrowserWidget::nativeEventFilter(const QByteArray&, void* message, qintptr*) {
     auto* posted = static_cast<MSG*>(message);
-    const bool isClick = posted->message == WM_LBUTTONDOWN || posted->message == WM_RBUTTONDOWN;
-    const bool isKey = posted->message >= WM_KEYFIRST && posted->message <= WM_KEYLAST;
-    if (!(isClick || isKey) || !IsChild(Handle(), posted->hwnd))
+    if (!IsChild(Handle(), posted->hwnd))
         return false;
-    if (isClick) {
+    switch (posted->message) {
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
         setFocus(Qt::MouseFocusReason);
         return false;
+    case WM_CLOSE:
+        // A page may not close the window that shows it.
+        posted->message = WM_NULL;
+        return false;
+    default:
+        break;
     }
-    // Tab, Delete and the clipboard keys work only when the container offers them to the control.
+    const bool isKey = posted->message >= WM_KEYFIRST && posted->message <= WM_KEYLAST;
+    if (!isKey || !OffersKeyToBrowser(*posted, GetKeyState(VK_CONTROL) < 0))
+        return false;
+    // Tab, Enter and the clipboard keys work only when the container offers them to the control.
     const auto active = QueryInterfaceOf<IOleInPlaceActiveObject>(FControl.Get());
-    return active && active->TranslateAccelerator(posted) == S_OK;
+    if (!active || active->TranslateAccelerator(posted) != S_OK) {
+        TranslateMessage(posted);
+        DispatchMessageW(posted);
+    }
+    return true;
 }
