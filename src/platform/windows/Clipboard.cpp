@@ -1,0 +1,14 @@
+#include "platform/Clipboard.h"
+
+#include <QMimeData>
+#include <QUrl>
+
+QMimeData* CopiedFiles(const QStringList& paths) {
+    QList<QUrl> files;
+    for (const QString& path : paths)
+        files << QUrl::fromLocalFile(path);
+    // Qt hands them to the Explorer as dropped files.
+    auto* data = new QMimeData;
+    data->setUrls(files);
+    return data;
+}
