@@ -12,3 +12,14 @@ QMimeData* CopiedFiles(const QStringList& paths) {
     data->setUrls(files);
     return data;
 }
+
+/// The system takes the pictures itself.
+class TScreenshotKeys::TGrab {};
+
+TScreenshotKeys::TScreenshotKeys() = default;
+
+TScreenshotKeys::~TScreenshotKeys() = default;
+
+bool TScreenshotKeys::Work() const {
+    return true;
+}
