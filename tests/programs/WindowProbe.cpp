@@ -1,15 +1,18 @@
 // A window for tests on the test desktop: window_probe TITLE.
 // It carries out the commands that arrive on its standard input and writes to its output what happens to it.
 
+#include "platform/Clipboard.h"
 #include "platform/Desktop.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QSocketNotifier>
 #include <QWidget>
 
 #include <iostream>
+#include <memory>
 
 namespace {
 
@@ -32,6 +35,13 @@ public:
             MinimizeAllWindows(command == "minimize-all");
         else if (command == "hide-taskbar" || command == "show-taskbar")
             ShowTaskBar(command == "show-taskbar");
+        else if (command == "take-screenshot-keys") {
+            FScreenshotKeys = std::make_unique<TScreenshotKeys>();
+            Report(FScreenshotKeys->Work() ? "keys taken" : "keys not taken");
+        } else if (command == "release-screenshot-keys") {
+            FScreenshotKeys.reset();
+            Report("keys released");
+        }
     }
 
 protected:
@@ -42,7 +52,21 @@ protected:
     }
 
     void keyPressEvent(QKeyEvent* event) override { setWindowTitle(windowTitle() + event->text()); }
+
+private:
+    std::unique_ptr<TScreenshotKeys> FScreenshotKeys;
 };
+
+/// Its size and the colour in its middle, when this program has put it there.
+void ReportPicture() {
+    const QClipboard& clipboard = *QApplication::clipboard();
+    if (const QImage picture = clipboard.image(); clipboard.ownsClipboard() && !picture.isNull()) {
+        Report(QString("picture %1x%2 %3")
+                   .arg(picture.width())
+                   .arg(picture.height())
+                   .arg(picture.pixelColor(picture.rect().center()).name()));
+    }
+}
 
 } // namespace
 
@@ -52,6 +76,7 @@ int main(int argc, char** argv) {
     window.setWindowTitle(QApplication::arguments().value(1));
     QObject::connect(AddSystemMenuEntry(window, "&Info"), &QAction::triggered, [] { Report("info"); });
     window.show();
+    QObject::connect(QApplication::clipboard(), &QClipboard::dataChanged, &ReportPicture);
 
     // Unbuffered, so that the notifier sees every command that is still waiting.
     std::setvbuf(stdin, nullptr, _IONBF, 0);

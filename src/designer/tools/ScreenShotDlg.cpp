@@ -13,6 +13,7 @@
 #include "foundation/widgets/KeyFilters.h"
 #include "foundation/widgets/SystemFont.h"
 #include "menu/controls/EditExtStr.h"
+#include "platform/Clipboard.h"
 #include "toolkit/Exception.h"
 #include "toolkit/io/FileNames.h"
 #include "toolkit/io/Files.h"
@@ -83,10 +84,14 @@ TScreenShotDlg::TScreenShotDlg(const QString& iniName, TQivIniFormat iniFormat, 
     LoadSettings();
     FClipboardWatch =
         connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &TScreenShotDlg::ClipboardChanged);
+    FScreenshotKeys = std::make_unique<TScreenshotKeys>();
 }
+
+TScreenShotDlg::~TScreenShotDlg() = default;
 
 void TScreenShotDlg::done(int result) {
     disconnect(FClipboardWatch);
+    FScreenshotKeys.reset();
     SaveSettings();
     THideableDialog::done(result);
 }

@@ -4,12 +4,15 @@
 #include "foundation/settings/QivIni.h"
 #include "toolkit/ui/FileDialog.h"
 
+#include <memory>
+
 class QCheckBox;
 class QPlainTextEdit;
 class QRadioButton;
 class QSpinBox;
 class TEditExtStr;
 class TPictureBox;
+class TScreenshotKeys;
 
 /// Collects screenshots: while it is open, every picture that lands on the clipboard is shown and can be saved as a
 /// numbered file.
@@ -17,6 +20,7 @@ class TScreenShotDlg : public THideableDialog {
     Q_OBJECT
 public:
     TScreenShotDlg(const QString& iniName, TQivIniFormat iniFormat, QWidget* parent = nullptr);
+    ~TScreenShotDlg() override;
 
     void done(int result) override;
 
@@ -45,6 +49,8 @@ private:
     /// The next automatic number; none until the first file has been saved.
     std::optional<qint64> FFileNrAuto;
     QMetaObject::Connection FClipboardWatch;
+    /// Held from opening until closing, like the watch.
+    std::unique_ptr<TScreenshotKeys> FScreenshotKeys;
     TSaveDialog FSaveDlg;
 
     TEditExtStr* FSavePath = nullptr;

@@ -6,6 +6,7 @@
 #include "foundation/settings/GormPathList.h"
 #include "foundation/settings/QivIni.h"
 #include "foundation/widgets/HelpSystem.h"
+#include "platform/Clipboard.h"
 #include "platform/DiscBurner.h"
 #include "publishing/DialogParts.h"
 #include "publishing/burning/Staging.h"
@@ -20,7 +21,6 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListView>
-#include <QMimeData>
 
 namespace {
 
@@ -104,12 +104,10 @@ QWidget* TBurnCDDlg::BuildProgramGroup() {
 }
 
 void TBurnCDDlg::CopyFilesToClipboard() const {
-    QList<QUrl> files;
+    QStringList files;
     for (const QFileInfo& entry : ListDirectory(FProjectRoot))
-        files.append(QUrl::fromLocalFile(entry.absoluteFilePath()));
-    auto* data = new QMimeData;
-    data->setUrls(files);
-    QGuiApplication::clipboard()->setMimeData(data);
+        files << entry.absoluteFilePath();
+    QGuiApplication::clipboard()->setMimeData(CopiedFiles(files));
 }
 
 void TBurnCDDlg::ChooseProgram() {
