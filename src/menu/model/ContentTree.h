@@ -76,6 +76,10 @@ public:
 signals:
     /// Not raised during an update.
     void OnExpandedChanged(const TContentNode* node);
+    /// A load from a project begins, and will read `steps` nodes.
+    void OnLoadStart(qint64 steps);
+    /// So many of its nodes have been read.
+    void OnLoadProgress(qint64 position);
 
 private:
     using TOwnedNodes = std::vector<std::unique_ptr<TContentNode>>;

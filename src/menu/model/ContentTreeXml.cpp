@@ -41,15 +41,35 @@ TNodeData ReadNodeData(TXmlNode element, const TNodeSchema& schema) {
     return data;
 }
 
-void ReadContentNodes(TXmlNode parentElement, TContentTree& tree, TContentNode* parent, const TNodeSchema& schema) {
-    for (const TXmlNode element : parentElement.Children("Node")) {
-        TContentNode* node = tree.Insert(ReadNodeData(element, schema), parent);
-        if (node->IsCategory()) {
-            tree.SetExpanded(*node, element.BoolAttribute("Expanded"));
-            ReadContentNodes(element, tree, node, schema);
+/// The nodes that ReadContentNodes will read: nothing below an entry counts.
+qint64 CountContentNodes(TXmlNode parentElement) {
+    qint64 count = 0;
+    for (const TXmlNode element : parentElement.Children("Node"))
+        count += 1 + (element.BoolAttribute("Category") ? CountContentNodes(element) : 0);
+    return count;
+}
+
+/// One load of nodes, which counts them as they arrive.
+class TContentNodeReader {
+public:
+    TContentNodeReader(TContentTree& tree, const TNodeSchema& schema) : FTree(tree), FSchema(schema) {}
+
+    void ReadContentNodes(TXmlNode parentElement, TContentNode* parent) {
+        for (const TXmlNode element : parentElement.Children("Node")) {
+            TContentNode* node = FTree.Insert(ReadNodeData(element, FSchema), parent);
+            emit FTree.OnLoadProgress(++FRead);
+            if (node->IsCategory()) {
+                FTree.SetExpanded(*node, element.BoolAttribute("Expanded"));
+                ReadContentNodes(element, node);
+            }
         }
     }
-}
+
+private:
+    TContentTree& FTree;
+    const TNodeSchema& FSchema;
+    qint64 FRead = 0;
+};
 
 } // namespace
 
@@ -61,5 +81,6 @@ void SaveContentTree(const TContentTree& tree, TXmlNode parent, QAnyStringView p
 void LoadContentTree(TXmlNode element, TContentTree& tree, const TNodeSchema& schema) {
     tree.Clear();
     const TContentTree::TUpdate update(tree);
-    ReadContentNodes(element, tree, nullptr, schema);
+    emit tree.OnLoadStart(CountContentNodes(element));
+    TContentNodeReader(tree, schema).ReadContentNodes(element, nullptr);
 }

@@ -126,10 +126,10 @@ private:
         FProject.Menus.LoadFromXML(root.Find(MenusPath));
         Progress(62);
         ReadDesignPart(root.Find(DesignPath));
-        Progress(75);
+        Progress(EntriesStartPercent);
         if (FTree)
             LoadContentTree(root.Find(ContentTreePath), *FTree, TNodeSchema(FProject.Fields, FResult.DefaultImages));
-        Progress(95);
+        Progress(EntriesEndPercent);
     }
 
     void ReadSettings(TXmlNode node) {

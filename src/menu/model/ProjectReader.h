@@ -10,6 +10,11 @@ public:
     using Exception::Exception;
 };
 
+/// OnProgress tells these percentages just before and just after the entries; in between, the load events of the tree
+/// tell how far these have come.
+constexpr int EntriesStartPercent = 75;
+constexpr int EntriesEndPercent = 95;
+
 /// Where LoadProjectFile puts page objects and nodes, and what it tells along the way. Each may be left out.
 struct TProjectLoadOptions {
     /// Read a design file: only design settings and page objects, and never with a password.

@@ -17,12 +17,15 @@
 #include "toolkit/ui/Progress.h"
 #include "toolkit/ui/WaitCursor.h"
 
+#include <QWindow>
+
 namespace {
 
 constexpr char ProjectExt[] = ".jix";
 constexpr char SettingsSection[] = "Settings";
 constexpr char LastMenuKey[] = "LastMenu";
 constexpr qint64 LargestQuickFile = 10'000'000;
+constexpr int AppearTimeoutMs = 1000;
 
 QStringList ProjectsIn(const QString& folder) {
     QStringList names;
@@ -53,9 +56,8 @@ public:
         if (GetFileSize64(fileName) <= LargestQuickFile)
             return;
         FWindow.emplace().Execute(menu.LngIniFile);
-        FWindow->MaxStep = 100;
-        FWindow->SetMaxPercent(100);
-        FScope.emplace().Pump();
+        // A window paints only once the window manager has mapped it, and the work would not wait for that.
+        FScope.emplace().WaitUntil([this] { return FWindow->windowHandle()->isExposed(); }, AppearTimeoutMs);
     }
 
     void Show(int percent) {
@@ -64,11 +66,31 @@ public:
             FHourglass.emplace();
         if (!FWindow)
             return;
+        // The reports count in percent of the whole bar.
+        SetStage(0, 100, 100);
         FWindow->SetPosition(percent);
         FScope->Pump();
     }
 
+    /// Between the reports before and after the entries, the tree's load events move the bar.
+    void Follow(const TContentTree& tree) {
+        if (!FWindow)
+            return;
+        QObject::connect(&tree, &TContentTree::OnLoadStart, &*FWindow,
+                         [this](qint64 steps) { SetStage(EntriesStartPercent, EntriesEndPercent, steps); });
+        QObject::connect(&tree, &TContentTree::OnLoadProgress, &*FWindow, [this](qint64 position) {
+            FWindow->SetPosition(position);
+            FScope->Pump();
+        });
+    }
+
 private:
+    void SetStage(int fromPercent, int toPercent, qint64 steps) {
+        FWindow->SetMaxPercent(fromPercent);
+        FWindow->SetMaxPercent(toPercent);
+        FWindow->MaxStep = steps;
+    }
+
     std::optional<TStartProgressDlg> FWindow;
     std::optional<TProgressScope> FScope;
     std::optional<TWaitCursor> FHourglass;
@@ -81,9 +103,11 @@ TProjectLoadResult Load(TOpenMenu& menu, const QString& fileName, TProjectLoadOp
     options.ComponentOwner = &menu.Objects;
     options.ComponentHooks.OnError = IgnoreReadError;
     options.OnProgress = [&](int percent) { progress.Show(percent); };
-    options.OnDesignLoaded = [&menu, pagesLoaded = options.OnDesignLoaded](TContentTree*& tree) {
+    options.OnDesignLoaded = [&menu, &progress, pagesLoaded = options.OnDesignLoaded](TContentTree*& tree) {
         menu.Design = TDesignOptions::Read(menu.Project.DesignSettings);
         pagesLoaded(tree);
+        if (tree)
+            progress.Follow(*tree);
     };
     return LoadProjectFile(fileName, menu.Project, options);
 }

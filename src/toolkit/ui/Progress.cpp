@@ -54,7 +54,6 @@ TProgressScope::TProgressScope(QWidget* operable) : FOperable(operable) {
         if (window->isVisible())
             FBlockedWindows += window;
     }
-    FSincePump.start();
     qApp->installEventFilter(this);
 }
 
@@ -63,10 +62,11 @@ TProgressScope::~TProgressScope() {
 }
 
 void TProgressScope::Pump() {
-    if (!FSincePump.hasExpired(PumpIntervalMs))
+    // The first call often follows a progress window's show, and the window should not wait for the next one.
+    if (FSincePump.isValid() && !FSincePump.hasExpired(PumpIntervalMs))
         return;
     QCoreApplication::processEvents();
-    FSincePump.restart();
+    FSincePump.start();
 }
 
 bool TProgressScope::WaitUntil(const std::function<bool()>& done, int timeoutMs) {

@@ -16,7 +16,8 @@ public:
     explicit TProgressScope(QWidget* operable = nullptr);
     ~TProgressScope() override;
 
-    /// Handles waiting events. Cheap enough for an inner loop: it acts only every few milliseconds.
+    /// Handles waiting events. Cheap enough for an inner loop: after its first call it acts only every few
+    /// milliseconds.
     void Pump();
 
     /// Handles events until `done` says so, or gives up with false after `timeoutMs` (never, when negative).

@@ -82,6 +82,21 @@ TEST(ContentTreeXml, ReadsByPositionAndLetsTheAttributeChooseTheIcon) {
     EXPECT_THAT(tree.Last()->Data.FieldsData, ElementsAre("", "", "8"));
 }
 
+TEST(ContentTreeXml, ItsLoadEventsCountTheNodesThatAreRead) {
+    TContentTree tree;
+    QStringList events;
+    QObject::connect(&tree, &TContentTree::OnLoadStart, [&](qint64 nodes) { events += "of" + QString::number(nodes); });
+    QObject::connect(&tree, &TContentTree::OnLoadProgress, [&](qint64 read) { events += QString::number(read); });
+    Load(tree, R"(<ContentTree>
+        <Node Caption="A" Category="1"><Node Caption="b"><Node Caption="ignored"/></Node>
+            <Node Caption="D" Category="1"><Node Caption="e"/></Node></Node>
+        <Node Caption="f"/>
+    </ContentTree>)");
+
+    EXPECT_EQ(OutlineOf(tree), "A(bD(e))f");
+    EXPECT_EQ(events.join(' '), "of5 1 2 3 4 5");
+}
+
 TEST(ContentTreeXml, WritesEmptyValuesAndRectangularScripts) {
     TContentTree tree;
     const TXmlDocument xml;

@@ -112,9 +112,13 @@ TEST_F(ProjectFile, TellsItsStepsInOrderAndFillsTheTreeThatTheDesignNames) {
     Options.OnBeforeLoadDesign = [&] { steps += "design"; };
     Options.ComponentHooks.OnComponentRead = [&](TControl& control) { steps += control.Name(); };
     Options.OnDesignLoaded = [&](TContentTree*& tree) { tree = &treeOfDesign; };
+    QObject::connect(&treeOfDesign, &TContentTree::OnLoadStart,
+                     [&](qint64 nodes) { steps += "of" + QString::number(nodes); });
+    QObject::connect(&treeOfDesign, &TContentTree::OnLoadProgress,
+                     [&](qint64 read) { steps += QString::number(read); });
     Save();
     Load();
-    EXPECT_EQ(steps.join(' '), "5 10 30 40 project 50 55 60 62 design pEdMain 75 95");
+    EXPECT_EQ(steps.join(' '), "5 10 30 40 project 50 55 60 62 design pEdMain 75 of4 1 2 3 4 95");
     EXPECT_EQ(treeOfDesign.EntryCount(), 3);
     EXPECT_EQ(Tree.EntryCount(), 0);
 }

@@ -8,6 +8,7 @@
 #include "toolkit/zip/ZipWriter.h"
 
 #include <QListWidget>
+#include <QProgressBar>
 
 namespace {
 
@@ -20,6 +21,14 @@ protected:
             writer.AddBytes(member.Name, reader.Read(member.Name).replace(before, after));
         writer.Write(*this / "Changed.jix");
         return *this / "Changed.jix";
+    }
+
+    /// Pads the project's archive to `size` bytes, which it still reads.
+    QString SaveLarge(const QString& openPassword = {}, qsizetype size = 10'000'001) {
+        const QByteArray project = Read(QFileInfo(Save("Large.jix", openPassword)).fileName());
+        // The archive is found by its end, and its members by their distance from the start.
+        const qsizetype directory = project.lastIndexOf("PK\5\6");
+        return Write("Large.jix", QByteArray(project).insert(directory, size - project.size(), '\0'));
     }
 
     /// The one message with which opening the file ends.
@@ -36,6 +45,25 @@ bool IsShowing() {
     return std::ranges::any_of(QApplication::topLevelWidgets(),
                                [](QWidget* window) { return dynamic_cast<T*>(window) && window->isVisible(); });
 }
+
+/// Notes what the progress window shows: its first paint, and every position of its bar.
+class TLoadWindowWatch : public QObject {
+public:
+    TLoadWindowWatch() { qApp->installEventFilter(this); }
+
+    QStringList Seen;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* window = dynamic_cast<TStartProgressDlg*>(watched);
+        if (window && event->type() == QEvent::Show)
+            connect(window->findChild<QProgressBar*>(), &QProgressBar::valueChanged, this,
+                    [this](int percent) { Seen += QString::number(percent); });
+        if (window && event->type() == QEvent::Paint && !Seen.contains("painted"))
+            Seen += "painted";
+        return false;
+    }
+};
 
 const QString Unreadable = "Datei ist keine gültige Vantrelo Lumid Datei oder beschädigt.";
 
@@ -88,12 +116,8 @@ TEST_F(Opening, OffersSeveralProjectsWithTheLastOrTheEditorsChosen) {
 }
 
 TEST_F(Opening, ShowsTheProgressOfFilesBeyondTenMillionBytes) {
-    const QByteArray project = Read(QFileInfo(Save("Large.jix", "secret")).fileName());
     for (const int size : {10'000'000, 10'000'001}) {
-        const QString file = Write("Large.jix", project);
-        // The archive is found by its end, and its members by their distance from the start.
-        const qsizetype directory = project.lastIndexOf("PK\5\6");
-        Write("Large.jix", QByteArray(project).insert(directory, size - project.size(), '\0'));
+        const QString file = SaveLarge("secret", size);
         OnNextDialog([size](QDialog& prompt) {
             EXPECT_EQ(IsShowing<TStartProgressDlg>(), size > 10'000'000);
             prompt.reject();
@@ -101,6 +125,15 @@ TEST_F(Opening, ShowsTheProgressOfFilesBeyondTenMillionBytes) {
         EXPECT_THAT(Failure(file), HasText("Öffnen-Passwort"));
         EXPECT_FALSE(IsShowing<TStartProgressDlg>());
     }
+}
+
+TEST_F(Opening, TheProgressWindowPaintsAtOnceAndTheEntriesMoveItsBar) {
+    for (int i = 0; i < 8; ++i)
+        AddNode(QString::number(i));
+    const QString file = SaveLarge();
+    TLoadWindowWatch watch;
+    EXPECT_EQ(Load(file), lrReady);
+    EXPECT_EQ(watch.Seen.join(' '), "painted 5 10 30 40 50 55 60 62 75 78 80 83 85 88 90 93 95");
 }
 
 TEST_F(Opening, TheInstanceNameTellsFilesApartButNotSpellings) {
