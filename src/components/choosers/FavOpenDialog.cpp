@@ -4,6 +4,7 @@
 #include "foundation/files/PathText.h"
 #include "foundation/settings/IniLists.h"
 #include "platform/Paths.h"
+#include "platform/SystemFileDialog.h"
 #include "toolkit/io/Files.h"
 
 #include <QFileDialog>
@@ -40,18 +41,36 @@ void TFavOpenDialog::Prepare(QFileDialog& dialog) {
     dialog.resize(DialogSize);
     FFavoritesChanged = false;
     AddPlaces(dialog);
-    if (HostPathStyle() != pathWindows)
-        AddFavoritesRow(dialog);
+    AddFavoritesRow(dialog);
     connect(&dialog, &QDialog::finished, this, &TFavOpenDialog::OnClose);
+}
+
+// The system's dialog has places enough, so it goes without the favourites row and leaves the user's favourites be.
+bool TFavOpenDialog::PrepareSystemDialog(TSystemFileRequest& request) {
+    FFavoritesChanged = false;
+    for (const QString& folder : ExistingFixedFolders())
+        request.Places.append(ToNativePath(folder));
+    return true;
+}
+
+void TFavOpenDialog::SystemDialogClosed(const std::optional<TSystemFileAnswer>&) {
+    emit OnClose();
+}
+
+QStringList TFavOpenDialog::ExistingFixedFolders() const {
+    QStringList folders;
+    for (const QString& folder : FirstFavFolders) {
+        if (DirectoryExists(folder))
+            folders.append(ResolvePath(folder));
+    }
+    return folders;
 }
 
 void TFavOpenDialog::AddPlaces(QFileDialog& dialog) const {
     const QList<QUrl> usual = dialog.sidebarUrls();
     QList<QUrl> places = usual;
-    for (const QString& folder : FirstFavFolders) {
-        if (DirectoryExists(folder))
-            places.append(QUrl::fromLocalFile(ResolvePath(folder)));
-    }
+    for (const QString& folder : ExistingFixedFolders())
+        places.append(QUrl::fromLocalFile(folder));
     dialog.setSidebarUrls(places);
     dialog.findChild<QWidget*>("sidebar")->setMinimumWidth(PlacesWidth);
     // Qt would remember our places for every program of the user.
@@ -74,4 +93,11 @@ void TFavSaveDialog::Prepare(QFileDialog& dialog) {
     TFavOpenDialog::Prepare(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
+}
+
+bool TFavSaveDialog::PrepareSystemDialog(TSystemFileRequest& request) {
+    TFavOpenDialog::PrepareSystemDialog(request);
+    request.Save = true;
+    request.MultiSelect = false;
+    return true;
 }

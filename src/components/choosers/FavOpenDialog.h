@@ -4,8 +4,8 @@
 
 class TCustomIniFile;
 
-/// The file dialog with the program's fixed folders among its places. Outside Windows it also has a row with those
-/// folders and the user's favourites.
+/// The file dialog with the program's fixed folders among its places. Where the system's own dialog is not at hand,
+/// Qt's dialog shows instead, with a row below for those folders and the user's favourites.
 class TFavOpenDialog : public TOpenDialog {
     Q_OBJECT
 public:
@@ -36,8 +36,11 @@ signals:
 
 protected:
     void Prepare(QFileDialog& dialog) override;
+    bool PrepareSystemDialog(TSystemFileRequest& request) override;
+    void SystemDialogClosed(const std::optional<TSystemFileAnswer>& answer) override;
 
 private:
+    QStringList ExistingFixedFolders() const;
     void AddPlaces(QFileDialog& dialog) const;
     void AddFavoritesRow(QFileDialog& dialog);
 
@@ -52,4 +55,5 @@ public:
 
 protected:
     void Prepare(QFileDialog& dialog) override;
+    bool PrepareSystemDialog(TSystemFileRequest& request) override;
 };

@@ -1,9 +1,17 @@
 #include "entries/import/QivOpenTextFileDlg.h"
 
+#include "platform/SystemFileDialog.h"
+
 #include <QComboBox>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
+
+namespace {
+
+constexpr char EncodingCaption[] = "Codierung:";
+
+} // namespace
 
 void TQivOpenTextFileDlg::Prepare(QFileDialog& dialog) {
     // Only Qt's own dialog has a layout to add to.
@@ -18,7 +26,21 @@ void TQivOpenTextFileDlg::Prepare(QFileDialog& dialog) {
     FillEncodingList(*encodings, AutoEncodingAllowed);
     SelectComboEncoding(*encodings, Encoding);
     const int row = grid->rowCount();
-    grid->addWidget(new QLabel("Codierung:"), row, 0);
+    grid->addWidget(new QLabel(EncodingCaption), row, 0);
     grid->addWidget(encodings, row, 1);
     connect(&dialog, &QDialog::accepted, this, [this, encodings] { Encoding = GetComboEncoding(*encodings); });
+}
+
+bool TQivOpenTextFileDlg::PrepareSystemDialog(TSystemFileRequest& request) {
+    const QList<std::optional<TEncoding>> choices = EncodingChoices(AutoEncodingAllowed);
+    request.ChoiceCaption = EncodingCaption;
+    for (const std::optional<TEncoding> encoding : choices)
+        request.Choices.append(EncodingDisplayName(encoding));
+    request.Choice = std::max(0, int(choices.indexOf(Encoding)));
+    return true;
+}
+
+void TQivOpenTextFileDlg::SystemDialogClosed(const std::optional<TSystemFileAnswer>& answer) {
+    if (answer)
+        Encoding = EncodingChoices(AutoEncodingAllowed).value(answer->Choice);
 }

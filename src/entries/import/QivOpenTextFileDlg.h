@@ -16,4 +16,6 @@ public:
 
 protected:
     void Prepare(QFileDialog& dialog) override;
+    bool PrepareSystemDialog(TSystemFileRequest& request) override;
+    void SystemDialogClosed(const std::optional<TSystemFileAnswer>& answer) override;
 };

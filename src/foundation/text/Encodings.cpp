@@ -153,12 +153,23 @@ std::optional<TEncoding> NameToEncoding(const QString& name) {
     return std::nullopt;
 }
 
+QList<std::optional<TEncoding>> EncodingChoices(bool withAuto) {
+    QList<std::optional<TEncoding>> choices;
+    if (withAuto)
+        choices.append(std::nullopt);
+    for (const TEncodingInfo& info : Encodings)
+        choices.append(info.Encoding);
+    return choices;
+}
+
+QString EncodingDisplayName(std::optional<TEncoding> encoding) {
+    return encoding ? Encodings[*encoding].DisplayName : "Automatisch";
+}
+
 void FillEncodingList(QComboBox& combo, bool withAuto) {
     combo.clear();
-    if (withAuto)
-        combo.addItem("Automatisch");
-    for (const TEncodingInfo& info : Encodings)
-        combo.addItem(info.DisplayName, static_cast<int>(info.Encoding));
+    for (const std::optional<TEncoding> encoding : EncodingChoices(withAuto))
+        combo.addItem(EncodingDisplayName(encoding), encoding ? QVariant(static_cast<int>(*encoding)) : QVariant());
 }
 
 std::optional<TEncoding> GetComboEncoding(const QComboBox& combo) {

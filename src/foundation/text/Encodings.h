@@ -32,6 +32,11 @@ QString ReadTextFile(const QString& fileName, std::optional<TEncoding> encoding 
 QString EncodingToName(std::optional<TEncoding> encoding);
 std::optional<TEncoding> NameToEncoding(const QString& name);
 
+/// What a list of encodings offers, in order, with none first when asked.
+QList<std::optional<TEncoding>> EncodingChoices(bool withAuto);
+/// The name that the user sees; none is "Automatisch".
+QString EncodingDisplayName(std::optional<TEncoding> encoding);
+
 /// Offers the encodings under the names that the user sees, with "Automatisch" first when asked.
 void FillEncodingList(QComboBox& combo, bool withAuto);
 std::optional<TEncoding> GetComboEncoding(const QComboBox& combo);

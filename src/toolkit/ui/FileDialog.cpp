@@ -1,5 +1,6 @@
 #include "toolkit/ui/FileDialog.h"
 
+#include "platform/SystemFileDialog.h"
 #include "toolkit/io/FileNames.h"
 #include "toolkit/io/Files.h"
 
@@ -78,8 +79,7 @@ QList<TFileType> ParseFilter(const QString& filter) {
 /// The index of the type that the dialog shows first. Outside Windows, one that opens programs shows all files.
 qsizetype StartingType(const QList<TFileType>& types, int filterIndex, QFileDialog::AcceptMode mode) {
     const qsizetype asked = filterIndex - 1;
-    if (HostPathStyle() != pathPosix || mode != QFileDialog::AcceptOpen ||
-        !types.value(asked).Masks.contains("*.exe"))
+    if (HostPathStyle() != pathPosix || mode != QFileDialog::AcceptOpen || !types.value(asked).Masks.contains("*.exe"))
         return asked;
     const auto all = std::ranges::find_if(types, [](const TFileType& type) { return type.Masks.contains("*"); });
     return all == types.end() ? asked : all - types.begin();
@@ -93,7 +93,7 @@ QString SuffixFor(const TFileType& type, const QString& defaultExt) {
 }
 
 QString StartFolderOf(const TOpenDialog& settings) {
-    for (const QString& folder : {settings.FileName, ExtractFilePath(settings.FileName), settings.InitialDir}) {
+    for (const QString& folder : {settings.FileName, ExtractFileDir(settings.FileName), settings.InitialDir}) {
         if (!folder.isEmpty() && DirectoryExists(folder))
             return ResolvePath(folder);
     }
@@ -119,7 +119,19 @@ void TOpenDialog::Prepare(QFileDialog& dialog) {
     dialog.setFileMode(MultiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
 }
 
+bool TOpenDialog::PrepareSystemDialog(TSystemFileRequest&) {
+    return false;
+}
+
+void TOpenDialog::SystemDialogClosed(const std::optional<TSystemFileAnswer>&) {}
+
 bool TOpenDialog::Ask() {
+    if (HasSystemFileDialog()) {
+        TSystemFileRequest request = SystemFileRequestOf(*this);
+        if (PrepareSystemDialog(request))
+            return AskSystem(request);
+    }
+
     QFileDialog dialog(QApplication::activeWindow());
     dialog.resize(DefaultSize);
     Prepare(dialog);
@@ -133,6 +145,17 @@ bool TOpenDialog::Ask() {
         Files.append(ToNativePath(file));
     FileName = Files.value(0);
     FilterIndex = std::max(1, int(dialog.nameFilters().indexOf(dialog.selectedNameFilter())) + 1);
+    return !FileName.isEmpty();
+}
+
+bool TOpenDialog::AskSystem(const TSystemFileRequest& request) {
+    const std::optional<TSystemFileAnswer> answer = RunSystemFileDialog(request, QApplication::activeWindow());
+    SystemDialogClosed(answer);
+    if (!answer)
+        return false;
+    Files = answer->Files;
+    FileName = Files.value(0);
+    FilterIndex = answer->TypeIndex;
     return !FileName.isEmpty();
 }
 
@@ -167,6 +190,21 @@ void CopyOpenDialogToFileDialog(const TOpenDialog& settings, QFileDialog& dialog
     useSuffixOf(dialog.selectedNameFilter());
     if (!DirectoryExists(settings.FileName))
         dialog.selectFile(ExtractFileName(settings.FileName));
+}
+
+TSystemFileRequest SystemFileRequestOf(const TOpenDialog& settings) {
+    TSystemFileRequest request;
+    request.Title = settings.Title;
+    request.Folder = ToNativePath(StartFolderOf(settings));
+    if (!DirectoryExists(settings.FileName))
+        request.FileName = ExtractFileName(settings.FileName);
+    request.DefaultExt = settings.DefaultExt;
+    const QStringList parts = settings.Filter.split(u'|');
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+        request.Types.append(TFileTypeSpec{parts[i], QString(parts[i + 1]).remove(u' ')});
+    request.TypeIndex = settings.FilterIndex;
+    request.MultiSelect = settings.MultiSelect;
+    return request;
 }
 
 TFileDialogHandler SetFileDialogHandler(TFileDialogHandler handler) {

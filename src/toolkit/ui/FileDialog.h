@@ -4,8 +4,11 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class QFileDialog;
+struct TSystemFileAnswer;
+struct TSystemFileRequest;
 
 /// Asks for a file to open and keeps its settings from one question to the next. Its parent is the window that it
 /// belongs to; the names of the two identify it in the settings file.
@@ -34,9 +37,15 @@ public:
 protected:
     /// Sets the dialog's mode and options, and may add to it.
     virtual void Prepare(QFileDialog& dialog);
+    /// A dialog that has places or a list of choices to add, and the system a dialog that takes them: the request
+    /// holds the settings, the dialog adds to it and returns true. The others show as Qt's dialog shows them.
+    virtual bool PrepareSystemDialog(TSystemFileRequest& request);
+    /// After the system's dialog; nothing when it was cancelled.
+    virtual void SystemDialogClosed(const std::optional<TSystemFileAnswer>& answer);
 
 private:
     bool Ask();
+    bool AskSystem(const TSystemFileRequest& request);
 };
 
 /// Asks for the name to save under, and whether an existing file may be replaced.
@@ -64,6 +73,8 @@ protected:
 
 /// Hands title, file types, start folder and file name to the dialog that shows.
 void CopyOpenDialogToFileDialog(const TOpenDialog& settings, QFileDialog& dialog);
+/// The same for the system's own dialog, whose file types keep the texts and masks as they stand.
+TSystemFileRequest SystemFileRequestOf(const TOpenDialog& settings);
 
 /// Lets a test choose in place of the user: the handler sets FileName and returns true, or cancels with false.
 /// An empty handler brings the dialogs back. Returns the one before.

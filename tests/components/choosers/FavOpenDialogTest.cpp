@@ -1,6 +1,8 @@
 #include "components/choosers/FavOpenDialog.h"
 
 #include "foundation/settings/QivIni.h"
+#include "platform/Paths.h"
+#include "platform/SystemFileDialog.h"
 #include "support/Test.h"
 
 #include <QComboBox>
@@ -84,4 +86,29 @@ TEST(FavOpenDialog, TheDetailsShowTypesAndDatesWhole) {
         form.reject();
     });
     EXPECT_FALSE(dialog.Execute());
+}
+
+TEST(FavOpenDialog, GivesTheSystemsDialogTheFixedFoldersThatExistAsPlaces) {
+    struct TSystemFavSaveDialog : TFavSaveDialog {
+        using TFavSaveDialog::PrepareSystemDialog;
+        using TFavSaveDialog::SystemDialogClosed;
+    };
+    const TTempDir dir;
+    dir.Write("b/x");
+    dir.Write("a/x");
+    TSystemFavSaveDialog dialog;
+    dialog.FirstFavFolders = {dir / "b", dir / "weg", dir / "a"};
+    dialog.SetFavorites({dir / "a"});
+    dialog.FFavoritesChanged = true;
+    int closed = 0;
+    QObject::connect(&dialog, &TFavOpenDialog::OnClose, [&] { ++closed; });
+
+    TSystemFileRequest request;
+    ASSERT_TRUE(dialog.PrepareSystemDialog(request));
+    EXPECT_THAT(request.Places, ElementsAre(ToNativePath(dir / "b"), ToNativePath(dir / "a")));
+    EXPECT_TRUE(request.Save);
+    EXPECT_FALSE(dialog.FFavoritesChanged);
+    dialog.SystemDialogClosed(std::nullopt);
+    EXPECT_EQ(closed, 1);
+    EXPECT_THAT(dialog.Favorites(), ElementsAre(dir / "a"));
 }

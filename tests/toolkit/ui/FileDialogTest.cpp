@@ -1,6 +1,7 @@
 #include "toolkit/ui/FileDialog.h"
 
 #include "platform/Paths.h"
+#include "platform/SystemFileDialog.h"
 #include "support/Test.h"
 
 #include <QFileDialog>
@@ -38,4 +39,19 @@ TEST(FileDialog, OpensAProgramAmongAllFilesWhereProgramsHaveNoExtension) {
         shown.reject();
     });
     EXPECT_FALSE(open.Execute());
+}
+
+TEST(FileDialog, HandsTheSystemsDialogTheTypesAsTheyStandAndTheFolderOfTheFile) {
+    const TTempDir folder;
+    TOpenDialog open;
+    open.Filter = "CSV Trennzeichen-getrennt (*.csv;*.txt)|*.csv; *.txt|Alle Dateien|*.*";
+    open.FilterIndex = 2;
+    open.FileName = folder / "Neu.csv";
+    open.InitialDir = folder / "nirgends";
+    const TSystemFileRequest request = SystemFileRequestOf(open);
+    EXPECT_THAT(request.Types, ElementsAre(TFileTypeSpec{"CSV Trennzeichen-getrennt (*.csv;*.txt)", "*.csv;*.txt"},
+                                           TFileTypeSpec{"Alle Dateien", "*.*"}));
+    EXPECT_EQ(request.TypeIndex, 2);
+    EXPECT_EQ(request.Folder, ToNativePath(folder.Path()));
+    EXPECT_EQ(request.FileName, "Neu.csv");
 }
