@@ -1,4 +1,5 @@
 #include "platform/Clipboard.h"
+#include "platform/linux/Xcb.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QClipboard>
@@ -8,12 +9,8 @@
 #include <QScreen>
 #include <QUrl>
 
-#include <xcb/xcb.h>
-
-#include <cstdlib>
 #include <initializer_list>
 #include <memory>
-#include <string_view>
 #include <vector>
 
 namespace {
@@ -25,11 +22,6 @@ constexpr xcb_keysym_t AltLeftSymbol = 0xffe9;
 constexpr xcb_keysym_t AltRightSymbol = 0xffea;
 
 constexpr uint8_t KindOfEvent = 0x7f;
-
-template <typename T>
-auto Owned(T* reply) {
-    return std::unique_ptr<T, decltype(&std::free)>(reply, &std::free);
-}
 
 /// Which keys and modifiers give which symbols, as the server has them when it is made.
 class TKeyboardMap {
@@ -103,10 +95,10 @@ class TScreenshotKeys::TGrab : public QObject, public QAbstractNativeEventFilter
 public:
     /// Nothing without X11, or when another program holds one of the keys.
     static std::unique_ptr<TGrab> Take() {
-        const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-        if (!x11 || !x11->connection())
+        xcb_connection_t* connection = X11Connection();
+        if (!connection)
             return nullptr;
-        std::unique_ptr<TGrab> grab(new TGrab(x11->connection()));
+        std::unique_ptr<TGrab> grab(new TGrab(connection));
         return grab->Grab() ? std::move(grab) : nullptr;
     }
 
@@ -132,8 +124,7 @@ public:
     }
 
 private:
-    explicit TGrab(xcb_connection_t* connection)
-        : FConnection(connection), FRoot(xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root) {
+    explicit TGrab(xcb_connection_t* connection) : FConnection(connection), FRoot(RootWindow(connection)) {
         const TKeyboardMap keyboard(connection);
         FKeys = keyboard.KeysOf(PrintSymbol);
         FAlt = keyboard.ModifierOf({AltLeftSymbol, AltRightSymbol}, XCB_MOD_MASK_1);
@@ -208,16 +199,7 @@ private:
     }
 
     xcb_window_t ActiveWindow() const {
-        constexpr std::string_view name = "_NET_ACTIVE_WINDOW";
-        const auto atom = Owned(
-            xcb_intern_atom_reply(FConnection, xcb_intern_atom(FConnection, true, name.size(), name.data()), nullptr));
-        if (!atom || atom->atom == XCB_ATOM_NONE)
-            return XCB_WINDOW_NONE;
-        const auto property = Owned(xcb_get_property_reply(
-            FConnection, xcb_get_property(FConnection, false, FRoot, atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr));
-        if (!property || xcb_get_property_value_length(property.get()) < int(sizeof(xcb_window_t)))
-            return XCB_WINDOW_NONE;
-        return *static_cast<const xcb_window_t*>(xcb_get_property_value(property.get()));
+        return PropertyValues(FConnection, FRoot, "_NET_ACTIVE_WINDOW").value(0, XCB_WINDOW_NONE);
     }
 
     xcb_connection_t* FConnection;

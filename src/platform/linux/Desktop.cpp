@@ -1,15 +1,11 @@
 #include "platform/Desktop.h"
+#include "platform/linux/Xcb.h"
 
 #include <QDeadlineTimer>
-#include <QGuiApplication>
 #include <QThread>
 #include <QWidget>
 #include <QWindow>
 
-#include <xcb/xcb.h>
-
-#include <cstdlib>
-#include <memory>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -21,8 +17,8 @@ class TWindowManager {
 public:
     /// Nothing on Wayland and without a display.
     static std::optional<TWindowManager> Find() {
-        const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-        return x11 && x11->connection() ? std::optional(TWindowManager(x11->connection())) : std::nullopt;
+        xcb_connection_t* connection = X11Connection();
+        return connection ? std::optional(TWindowManager(connection)) : std::nullopt;
     }
 
     ~TWindowManager() { xcb_flush(FConnection); }
@@ -83,28 +79,12 @@ private:
     static constexpr uint8_t BitsPerValue = 32;
     static constexpr int FrameExtentsWaitMs = 200;
 
-    template <typename T>
-    static auto Owned(T* reply) {
-        return std::unique_ptr<T, decltype(&std::free)>(reply, &std::free);
-    }
+    explicit TWindowManager(xcb_connection_t* connection) : FConnection(connection), FRoot(RootWindow(connection)) {}
 
-    explicit TWindowManager(xcb_connection_t* connection)
-        : FConnection(connection), FRoot(xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root) {}
-
-    xcb_atom_t AtomNamed(std::string_view name) const {
-        const auto question = xcb_intern_atom(FConnection, false, name.size(), name.data());
-        const auto reply = Owned(xcb_intern_atom_reply(FConnection, question, nullptr));
-        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    }
+    xcb_atom_t AtomNamed(std::string_view name) const { return ::AtomNamed(FConnection, name); }
 
     QList<uint32_t> List(xcb_window_t window, std::string_view property) const {
-        const auto question =
-            xcb_get_property(FConnection, false, window, AtomNamed(property), XCB_ATOM_ANY, 0, UINT16_MAX);
-        const auto reply = Owned(xcb_get_property_reply(FConnection, question, nullptr));
-        if (!reply || reply->format != BitsPerValue)
-            return {};
-        const auto* values = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
-        return QList<uint32_t>(values, values + reply->value_len);
+        return PropertyValues(FConnection, window, property);
     }
 
     std::optional<QMargins> ReadFrameExtents(xcb_window_t window) const {
