@@ -120,6 +120,12 @@ void TdxCustomControl::mousePressEvent(QMouseEvent* event) {
     TWinControl::mousePressEvent(event);
 }
 
+void TdxCustomControl::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The second press of a double click is no press of the button, so that the action runs once.
+    SetMouseInside(true);
+    TWinControl::mouseDoubleClickEvent(event);
+}
+
 void TdxCustomControl::mouseMoveEvent(QMouseEvent* event) {
     // While a button is held, Qt does not tell that the pointer has left or come back.
     SetMouseInside(rect().contains(event->position().toPoint()));

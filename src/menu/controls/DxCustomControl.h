@@ -66,7 +66,7 @@ protected:
     void focusInEvent(QFocusEvent*) override { HookFocusedChanged(); }
     void focusOutEvent(QFocusEvent*) override { HookFocusedChanged(); }
     void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent*) override { SetMouseInside(isEnabled()); }

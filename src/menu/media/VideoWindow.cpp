@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <utility>
+
 TVideoWindow::TVideoWindow(TMediaEngine& engine, QWidget* parent) : QWidget(parent), FEngine(engine) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     connect(&engine, &TMediaEngine::OnFrame, this, qOverload<>(&QWidget::update));
@@ -27,10 +29,17 @@ void TVideoWindow::paintEvent(QPaintEvent*) {
 }
 
 void TVideoWindow::mousePressEvent(QMouseEvent* event) {
+    FClickPending = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void TVideoWindow::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The second press is no click of its own: a double click starts the action once.
     event->accept();
 }
 
 void TVideoWindow::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    const bool clicked = event->button() == Qt::LeftButton && std::exchange(FClickPending, false);
+    if (clicked && rect().contains(event->position().toPoint()))
         emit OnClick();
 }

@@ -60,3 +60,10 @@ void TJixButton::mousePressEvent(QMouseEvent* event) {
     else
         TQivButton::mousePressEvent(event);
 }
+
+void TJixButton::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (IsDesigning())
+        emit OnDesignMouseDown(event->button(), event->modifiers(), event->position().toPoint());
+    else
+        TQivButton::mouseDoubleClickEvent(event);
+}

@@ -33,4 +33,5 @@ protected:
     void HookMouseDown() override;
     void HookMouseUp() override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 };

@@ -1,6 +1,7 @@
 #include "menu/objects/MenuClasses.h"
 
 #include "menu/media/JixMediaPlayer.h"
+#include "menu/media/VideoWindow.h"
 #include "menu/objects/JixButton.h"
 #include "menu/objects/JixComboBox.h"
 #include "menu/objects/JixImage.h"
@@ -9,6 +10,7 @@
 #include "menu/objects/JixPageControl.h"
 #include "menu/objects/JixPanel.h"
 #include "menu/objects/JixScrollBox.h"
+#include "platform/MediaEngine.h"
 #include "support/Pictures.h"
 #include "support/Test.h"
 #include "toolkit/components/ComponentStream.h"
@@ -317,6 +319,24 @@ TEST_F(MenuObjects, PanelKeepsItsFirstPlayerAndTakesItsClicks) {
     const QSignalSpy clicks(&panel, &TControl::OnClick);
     emit player->OnClick();
     EXPECT_EQ(clicks.size(), 1);
+}
+
+TEST_F(MenuObjects, ClickOnceOnADoubleClick) {
+    TMediaEngine engine;
+    auto& video = *new TVideoWindow(engine, &Window);
+    video.setGeometry(400, 200, 60, 40);
+    Show();
+    for (const char* name : {"Text", "Button", "Image", "Panel"}) {
+        SCOPED_TRACE(name);
+        TControl& control = Find(name);
+        const QSignalSpy clicks(&control, &TControl::OnClick);
+        QTest::mouseDClick(Window.windowHandle(), Qt::LeftButton, {}, control.geometry().center());
+        EXPECT_EQ(clicks.size(), 1);
+    }
+
+    const QSignalSpy videoClicks(&video, &TVideoWindow::OnClick);
+    QTest::mouseDClick(Window.windowHandle(), Qt::LeftButton, {}, video.mapTo(&Window, video.rect().center()));
+    EXPECT_EQ(videoClicks.size(), 1);
 }
 
 // Only the preset "sanitize" sees what these once did.
