@@ -1,6 +1,7 @@
 #include "translator/TranslateList.h"
 
 #include "foundation/settings/QivIni.h"
+#include "foundation/settings/QivMemIniFile.h"
 #include "toolkit/Exception.h"
 #include "toolkit/io/Files.h"
 #include "toolkit/text/Format.h"
@@ -12,6 +13,14 @@ namespace {
 const QString HeaderSection = "VantreloTranslator";
 constexpr int FileVersion = 1;
 
+/// A group whose header the file repeats is read as one, so that each text is listed once, and its edit is the one
+/// that is saved.
+std::unique_ptr<TQivMemIniFile> ReadLanguageFile(const QString& fileName) {
+    auto file = std::make_unique<TQivMemIniFile>(fileName, encUnicode);
+    file->MergeRepeatedSections();
+    return file;
+}
+
 } // namespace
 
 bool TQivTranslateList::LoadFromFile(const QString& fileLng1, const QString& fileLng2) {
@@ -21,21 +30,21 @@ bool TQivTranslateList::LoadFromFile(const QString& fileLng1, const QString& fil
         return false;
     }
 
-    const TQivIni reference(fileLng1, sifUnicode);
-    const TQivIni translation(fileLng2, sifUnicode);
-    if (!fileLng2.isEmpty() && translation.ReadInteger(HeaderSection, "Version", -1) != FileVersion)
+    const auto reference = ReadLanguageFile(fileLng1);
+    const auto translation = ReadLanguageFile(fileLng2);
+    if (!fileLng2.isEmpty() && translation->ReadInteger(HeaderSection, "Version", -1) != FileVersion)
         throw EReadError("Die Datei ist keine gültige Vantrelo Translator Datei.");
 
-    ProgID = translation.ReadString(HeaderSection, "ProgID");
-    LngNameLocalized = translation.ReadString(HeaderSection, "LngNameLocalized");
-    LngNameEnglish = translation.ReadString(HeaderSection, "LngNameEnglish");
+    ProgID = translation->ReadString(HeaderSection, "ProgID");
+    LngNameLocalized = translation->ReadString(HeaderSection, "LngNameLocalized");
+    LngNameEnglish = translation->ReadString(HeaderSection, "LngNameEnglish");
 
-    for (const QString& group : reference.ReadSections()) {
+    for (const QString& group : reference->ReadSections()) {
         if (SameText(group, HeaderSection))
             continue;
-        for (const QString& id : reference.ReadSection(group)) {
+        for (const QString& id : reference->ReadSection(group)) {
             Add(std::make_unique<TQivTranslateItem>(
-                TQivTranslateItem{group, id, reference.ReadString(group, id), translation.ReadString(group, id)}));
+                TQivTranslateItem{group, id, reference->ReadString(group, id), translation->ReadString(group, id)}));
         }
     }
     return true;

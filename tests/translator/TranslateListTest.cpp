@@ -82,3 +82,28 @@ TEST(TranslateList, AKeyThatAppearsTwiceIsOneTextWhoseEditIsKept) {
     ASSERT_EQ(list.Count(), 1);
     EXPECT_EQ(list.GetItem(0)->Lng2, "Copier");
 }
+
+TEST(TranslateList, AGroupWhoseHeaderRepeatsIsOneWhoseEditsAreKept) {
+    const TTempDir folder;
+    const QString reference =
+        folder.Write("German.tra", "[VantreloTranslator]\nVersion=1\n[ViewTxt]\nmenCopy=Kopieren\n"
+                                   "[Main]\nA=Rot\n[viewtxt]\nmenCopy=Nochmal\nmenNew=Neu\n");
+    const QString file = folder.Write("French.tra", "[VantreloTranslator]\nVersion=1\n[ViewTxt]\nmenCopy=\n"
+                                                    "[ViewTxt]\nmenNew=Nouveau\n");
+    const auto texts = [](const TQivTranslateList& list) {
+        QStringList lines;
+        for (const auto& item : list)
+            lines << item->Group + '.' + item->ID + '=' + item->Lng1 + '|' + item->Lng2;
+        return lines;
+    };
+    TQivTranslateList list;
+    ASSERT_TRUE(list.LoadFromFile(reference, file));
+    EXPECT_THAT(texts(list), ElementsAre("ViewTxt.menCopy=Kopieren|", "ViewTxt.menNew=Neu|Nouveau", "Main.A=Rot|"));
+
+    list.GetItem(0)->Lng2 = "Copier";
+    list.SaveToFile(file);
+    ASSERT_TRUE(list.LoadFromFile(reference, file));
+    EXPECT_THAT(texts(list),
+                ElementsAre("ViewTxt.menCopy=Kopieren|Copier", "ViewTxt.menNew=Neu|Nouveau", "Main.A=Rot|"));
+    EXPECT_EQ(list.CountNotTranslated(), 1);
+}

@@ -49,6 +49,19 @@ void TQivMemIniFile::SetStrings(const QStringList& lines) {
     }
 }
 
+void TQivMemIniFile::MergeRepeatedSections() {
+    TNamedSequence<TSection> merged;
+    for (const TSection& section : FSections) {
+        TSection& first = merged.FindOrAppend(section.Name);
+        for (const TLine& line : section.Lines) {
+            const TLine* known = first.Lines.Find(line.Name);
+            if (!line.IsKey || !known || !known->IsKey)
+                first.Lines.Append(line);
+        }
+    }
+    FSections = std::move(merged);
+}
+
 QStringList TQivMemIniFile::GetStrings() const {
     QStringList lines;
     for (const TSection& section : FSections) {

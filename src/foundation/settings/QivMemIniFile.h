@@ -19,13 +19,17 @@ public:
     void DeleteKey(const QString& section, const QString& ident) override;
     void EraseSection(const QString& section) override;
     bool ValueExists(const QString& section, const QString& ident) const override;
-    /// A line without "=" is listed as it stands, though it is no key.
+    /// Each key once, the first of its name; lines without "=" are no keys and are left out.
     QStringList ReadSection(const QString& section) const override;
     QStringList ReadSectionValues(const QString& section) const override;
     QStringList ReadSections() const override;
     void UpdateFile() override;
 
     void Clear() { FSections = {}; }
+    /// A header that repeats a name opens a second section, which lookups never reach. This leaves one section of
+    /// each name, holding every key of them once: the keys of the later ones follow, and the first value of a name
+    /// stays.
+    void MergeRepeatedSections();
 
     /// The lines of the file.
     QStringList GetStrings() const;
