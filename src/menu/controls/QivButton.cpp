@@ -155,6 +155,9 @@ QImage TQivButton::PrepareGlyph() {
     }
     if (source.IsEmpty())
         return {};
+    // A GIF brings its own transparency, and keeps it in every case but the grey one.
+    if (source.Kind() == pkGif && !recolored)
+        return source.Image();
     QImage glyph = FGlyphTransparent ? source.TransparentImage() : GraphicToBitmap(source.Image());
     if (recolored)
         ColorizeBitmap(glyph, FColorDisabled, BlendColors(FColorDisabled, clWhite, 50), BottomLeftColor(glyph));

@@ -274,6 +274,20 @@ TEST_F(QivButton, AnimatesAGifGlyph) {
         EXPECT_TRUE(Eventually([&] { return PixelOf(Button, 37, 12) == color; }));
 }
 
+TEST_F(QivButton, AStillGifGlyphKeepsItsTransparency) {
+    // Two pixels: red, and the GIF's transparent colour.
+    const QByteArray gif = QByteArray::fromHex("474946383961 0200 0100 800000 ff0000 ffffff"
+                                               "21f904 01 0000 01 00  2c 0000 0000 0200 0100 00  02 02 440a 00  3b");
+    Button.SetBounds(0, 0, 100, 60);
+    Button.SetGlyphTransparent(false);
+    Button.SetGlyph(TPicture::FromBytes(gif));
+    const QPoint red = BoundsOf(Button, clRed).topLeft();
+    ASSERT_EQ(red, QPoint(49, 29));
+    const TColor face = PixelOf(Button, red.x() + 6, red.y());
+    ASSERT_NE(face, clWhite);
+    EXPECT_EQ(PixelOf(Button, red.x() + 1, red.y()), face);
+}
+
 TEST_F(QivButton, ClickSoundPlaysOnThePress) {
     const TTempDir dir;
     const auto restore =
