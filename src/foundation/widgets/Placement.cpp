@@ -4,7 +4,6 @@
 #include "toolkit/Rounding.h"
 
 #include <QAbstractScrollArea>
-#include <QApplication>
 #include <QLineEdit>
 #include <QScreen>
 #include <QWindow>
@@ -51,16 +50,8 @@ void CenterControl(QWidget& control, const QWidget& parent) {
 }
 
 QMargins ExpectedFrame(QWidget& window) {
-    if (!IsFramed(window))
-        return {};
-    if (!window.testAttribute(Qt::WA_WState_Created)) {
-        // Windows of one program get the same frame, so a shown one saves making this one early.
-        for (QWidget* other : QApplication::topLevelWidgets()) {
-            if (other->isVisible() && IsFramed(*other))
-                return FrameMargins(*other);
-        }
-    }
-    return FrameMargins(window);
+    // Each its own: a window of fixed size may get a thinner frame than one that can be sized.
+    return IsFramed(window) ? FrameMargins(window) : QMargins();
 }
 
 void MoveFrame(QWidget& window, QPoint corner) {

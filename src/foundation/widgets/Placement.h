@@ -10,8 +10,8 @@ void PlaceControlHorz(QWidget& control, const QWidget& parent, int margin, doubl
 void PlaceControlVert(QWidget& control, const QWidget& parent, int margin, double factor);
 void CenterControl(QWidget& control, const QWidget& parent);
 
-/// The frame that the window manager will put around the window, also before the window is first shown: its own
-/// where it has been made, else that of a window on the screen.
+/// The frame that the window manager will put around the window, also before the window is first shown, which
+/// makes the window.
 QMargins ExpectedFrame(QWidget& window);
 
 /// Puts the frame's corner there, also while the window is being shown and the frame is not there yet.

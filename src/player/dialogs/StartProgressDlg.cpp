@@ -2,6 +2,7 @@
 
 #include "foundation/settings/QivIni.h"
 #include "foundation/text/SmallValues.h"
+#include "menu/viewers/WindowPlacement.h"
 #include "player/dialogs/DialogTexts.h"
 
 #include <QBoxLayout>
@@ -38,6 +39,7 @@ bool TStartProgressDlg::Execute(const QString& langIniFile) {
     setWindowTitle(texts.Caption);
     QCoreApplication::setApplicationName(texts.Caption);
     Headline().setText(texts.Info);
+    CenterOnScreen(*this);
     show();
     return true;
 }
