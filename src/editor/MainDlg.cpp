@@ -15,6 +15,7 @@
 #include "foundation/settings/WndStateSaver.h"
 #include "foundation/text/Params.h"
 #include "menu/model/ContentTreeView.h"
+#include "platform/Drives.h"
 #include "toolkit/io/Files.h"
 #include "toolkit/text/Format.h"
 #include "toolkit/ui/MessageDlg.h"
@@ -140,7 +141,7 @@ void TMainDlg::SaveSettings() const {
 void TMainDlg::Start() {
     ProvideShippedFiles(FContext);
     // Windows would otherwise start the menu whenever its virtual drive appears.
-    if (FFirstStart)
+    if (FFirstStart && HasAutorun())
         SetAutorunEnabled(dtFixed, false, false);
     else
         FContext.Actions["acNavigator"]->setChecked(TQivIni(FContext.IniName()).ReadBool("", NavigatorKey, true));

@@ -2,6 +2,10 @@
 
 #include <QString>
 
+/// Whether the system starts a medium by itself when it appears, which the user's policy can forbid for each type of
+/// drive.
+bool HasAutorun();
+
 /// The upper-case letters of all real and virtual drives, in order.
 QString GetDriveLetters();
 

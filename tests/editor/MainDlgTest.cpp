@@ -4,6 +4,8 @@
 #include "designer/surface/StretchHandle.h"
 #include "foundation/text/Params.h"
 #include "menu/controls/EditExtStr.h"
+#include "platform/Drives.h"
+#include "platform/Registry.h"
 #include "project/ProjectFiles.h"
 #include "support/Locations.h"
 #include "support/Test.h"
@@ -225,6 +227,12 @@ TEST_F(Editor, ClosingAsksFirstAndOnlyThenKeepsTheSettings) {
     EXPECT_THAT(editor.Project.Design.Objects(), SizeIs(1));
     EXPECT_TRUE(editor.Context.Actions["acShowDesigner"]->isChecked());
     EXPECT_FALSE(editor.Context.Actions["acNavigator"]->isChecked());
+}
+
+TEST_F(Editor, SwitchesTheHardDisksAutorunOffOnAFirstStartOnlyWhereTheSystemHasIt) {
+    const TEditor editor({File});
+    const TRegistryKey policy(rrCurrentUser, R"(Software\Microsoft\Windows\CurrentVersion\Policies\Explorer)");
+    EXPECT_EQ(policy.Read("NoDriveTypeAutoRun").has_value(), HasAutorun());
 }
 
 TEST_F(Editor, TheFileChoosersHeightIsStoredOnlyByARunThatShowedIt) {

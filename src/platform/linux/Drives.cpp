@@ -27,6 +27,10 @@ bool IsVirtualDrive(QChar letter) {
 
 } // namespace
 
+bool HasAutorun() {
+    return false;
+}
+
 QString GetDriveLetters() {
     QString letters;
     for (char16_t letter = u'A'; letter <= u'Z'; ++letter) {

@@ -23,6 +23,10 @@ QString RawTarget(QChar letter) {
 
 } // namespace
 
+bool HasAutorun() {
+    return true;
+}
+
 QString GetDriveLetters() {
     const DWORD drives = GetLogicalDrives();
     QString letters;

@@ -5,6 +5,7 @@
 #include "foundation/widgets/HelpSystem.h"
 #include "foundation/widgets/SystemFont.h"
 #include "menu/controls/EditExtStr.h"
+#include "platform/Drives.h"
 #include "publishing/DialogParts.h"
 #include "publishing/options/OptionInputs.h"
 #include "publishing/options/OptionPages.h"
@@ -33,14 +34,14 @@ TOptioProgDlg::TOptioProgDlg(const TProgramOptions& options, QWidget* parent)
     : QDialog(parent), FInfo1(TextField("eCDInfo1", CDInfo1Caption)), FInfo2(TextField("eCDInfo2", CDInfo2Caption)),
       FAutoCreateDrive(Named("cbVirtLwAutoCreate", new QCheckBox("Virtuelles Laufwerk automatisch anlegen"))),
       FOpenLast(Named("cbOpenLastOpened", new QCheckBox("Zuletzt geöffnete Datei beim Programmstart öffnen"))),
-      FAutoSetProps(Named("rgAutoSetAssoProps", new QButtonGroup(this))),
-      FAutorunStatus(Named("lAutoRunStatus", new QLabel("Nicht abgefragt"))) {
+      FAutoSetProps(Named("rgAutoSetAssoProps", new QButtonGroup(this))) {
     setWindowTitle("Programm-Einstellungen");
     SetHelpContext(*this, HelpContext);
     auto* tabs = new QTabWidget;
     tabs->setMinimumWidth(MinimumWidth);
     AddTab(*tabs, "Optionen", CreateOptionsPage(options));
-    AddTab(*tabs, "Festplatten-Autorun", CreateAutorunPage());
+    if (HasAutorun())
+        AddTab(*tabs, "Festplatten-Autorun", CreateAutorunPage());
     QDialogButtonBox* buttons = CreateOkCancel(*this, Qt::Horizontal);
     AddHelpButton(*buttons);
     setLayout(Column({tabs, buttons}));
@@ -82,6 +83,7 @@ QLayout* TOptioProgDlg::CreateOptionsPage(const TProgramOptions& options) {
 }
 
 QLayout* TOptioProgDlg::CreateAutorunPage() {
+    FAutorunStatus = Named("lAutoRunStatus", new QLabel("Nicht abgefragt"));
     FAutorunStatus->setStyleSheet("font-weight: bold");
     return Column({
         Note("Unter einigen Windows-Versionen wird beim aktiven Festplatten-Autorun und bei der Verwendung eines "

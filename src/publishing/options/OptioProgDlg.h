@@ -29,5 +29,6 @@ private:
     QCheckBox* FAutoCreateDrive;
     QCheckBox* FOpenLast;
     QButtonGroup* FAutoSetProps;
-    QLabel* FAutorunStatus;
+    /// Only where the system has the hard disks' autorun.
+    QLabel* FAutorunStatus = nullptr;
 };

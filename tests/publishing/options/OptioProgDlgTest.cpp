@@ -1,9 +1,11 @@
 #include "publishing/options/OptioProgDlg.h"
 
 #include "OptionsFixture.h"
+#include "platform/Drives.h"
 
 #include <QButtonGroup>
 #include <QLabel>
+#include <QTabWidget>
 
 using ProgramOptionsDialog = TOptionsTest;
 
@@ -25,9 +27,14 @@ TEST_F(ProgramOptionsDialog, StoresItsValuesOnlyOnOK) {
     EXPECT_FALSE(Context.ProgramOptions.cbVirtLwAutoCreate);
 }
 
-TEST_F(ProgramOptionsDialog, SwitchesTheAutorunOfHardDisks) {
+TEST_F(ProgramOptionsDialog, SwitchesTheAutorunOfHardDisksWhereTheSystemHasIt) {
     const TScriptedMessages messages;
     const TOptioProgDlg dialog({});
+    EXPECT_EQ(dialog.findChild<QTabWidget*>()->count(), HasAutorun() ? 2 : 1);
+    if (!HasAutorun()) {
+        EXPECT_EQ(dialog.findChild<QLabel*>("lAutoRunStatus"), nullptr);
+        return;
+    }
     QStringList states;
     for (const auto* button : {"btnAutorunStatus", "btnAutorunOff", "btnAutorunStatus", "btnAutorunOn"}) {
         Click(dialog, button);
