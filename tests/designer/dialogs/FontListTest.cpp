@@ -1,5 +1,4 @@
 #include "designer/dialogs/FontList.h"
-#include "platform/FontTechnology.h"
 
 #include "support/Test.h"
 
@@ -15,6 +14,6 @@ TEST(FontList, TellsPostScriptFontsFromTrueTypeFonts) {
                                        {"C059", ftType1},
                                        {"Nimbus Mono PS", ftType1}}) {
         SCOPED_TRACE(family);
-        EXPECT_EQ(FontTypeOf(FontTechnology(family)), type);
+        EXPECT_EQ(GetFontInfo(family).FontType, type);
     }
 }
