@@ -174,6 +174,19 @@ TEST_F(Player, AClickStartsAProgramWithExactArguments) {
     EXPECT_EQ(Programs.LastWorkingFolder("setup"), *this / "Mein Ordner");
 }
 
+TEST_F(Player, ADoubleClickOpensTheFolderOnce) {
+    ForceDirectories(*this / "Texte");
+    SetButton("coBrowse", {"TEXTE"});
+    Save();
+    QProcess& player = Run();
+    const TDesktopWindow menu = WaitForMenu();
+    Desktop.DoubleClick(menu, OnButton);
+    ASSERT_TRUE(Eventually([&] { return !Programs.Calls("xdg-open").isEmpty(); }));
+    Desktop.Close(menu);
+    EXPECT_EQ(Desktop.WaitForExit(player), 0);
+    EXPECT_THAT(Programs.Calls("xdg-open"), ElementsAre(ElementsAre(*this / "Texte")));
+}
+
 TEST_F(Player, OpensADocumentFromAContainerAndDeletesItAtTheEnd) {
     Write("Brief.txt", "Vertraulich");
     Pack("Brief.txt.qyv", {"-mem=AES256", "-pgeheim", "Brief.txt"});
