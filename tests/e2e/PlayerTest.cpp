@@ -1,3 +1,4 @@
+#include "foundation/settings/QivIni.h"
 #include "menu/model/JixTypes.h"
 #include "menu/model/ProjectPasswords.h"
 #include "platform/ProgramMessages.h"
@@ -8,6 +9,7 @@
 #include "support/Test.h"
 #include "support/TestDesktop.h"
 #include "support/TestProject.h"
+#include "toolkit/io/FileNames.h"
 #include "toolkit/io/Files.h"
 
 namespace {
@@ -68,7 +70,8 @@ protected:
     const TFakePrograms Programs;
     TMessageListener Caller{RestoreCallerMessage};
     QList<int> Restored;
-    TTestDesktop Desktop{{800, 600}};
+    static constexpr QSize Screen{800, 600};
+    TTestDesktop Desktop{Screen};
 };
 
 } // namespace
@@ -185,6 +188,30 @@ TEST_F(Player, ADoubleClickOpensTheFolderOnce) {
     Desktop.Close(menu);
     EXPECT_EQ(Desktop.WaitForExit(player), 0);
     EXPECT_THAT(Programs.Calls("xdg-open"), ElementsAre(ElementsAre(*this / "Texte")));
+}
+
+TEST_F(Player, APictureViewerOpensWholeAndCentredOnAScreenSmallerThanItsStoredSize) {
+    FilledImage({40, 30}, Qt::red).save(*this / "Bild.png");
+    Options.ImgWndStoreSize = true;
+    SetButton("coViewImg", {"Bild.png", "Bild"});
+    Save();
+    const QString settings = qEnvironmentVariable("XDG_CONFIG_HOME") + "/Vantrelo/Lumid Reader/Settings.ini";
+    ForceDirectories(ExtractFilePath(settings));
+    TQivIni(settings).WriteInteger("WndStates", "TViewImgFormWidth", 5000);
+    TQivIni(settings).WriteInteger("WndStates", "TViewImgFormHeight", 5000);
+
+    QProcess& player = Run();
+    const TDesktopWindow menu = WaitForMenu();
+    Desktop.Click(menu, OnButton);
+    const TDesktopWindow viewer = Desktop.WaitForWindow("Bild");
+    const QRect frame = Desktop.FrameGeometry(viewer);
+    const QRect screen({0, 0}, Screen);
+    EXPECT_TRUE(screen.contains(frame)) << frame.x() << ',' << frame.y() << ' ' << frame.width() << 'x'
+                                        << frame.height();
+    EXPECT_LE(std::abs(frame.center().y() - screen.center().y()), 1) << frame.y() << ' ' << frame.height();
+    Desktop.Close(viewer);
+    Desktop.Close(menu);
+    EXPECT_EQ(Desktop.WaitForExit(player), 0);
 }
 
 TEST_F(Player, OpensADocumentFromAContainerAndDeletesItAtTheEnd) {

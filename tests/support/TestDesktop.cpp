@@ -191,6 +191,13 @@ QRect TTestDesktop::Geometry(const TDesktopWindow& window) const {
     return {number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"), number("Height")};
 }
 
+QRect TTestDesktop::FrameGeometry(const TDesktopWindow& window) const {
+    const QStringList extents = Property(window, "_NET_FRAME_EXTENTS").split(", ");
+    if (extents.size() != 4)
+        return {};
+    return Geometry(window).adjusted(-extents[0].toInt(), -extents[2].toInt(), extents[1].toInt(), extents[3].toInt());
+}
+
 QString TTestDesktop::Property(const TDesktopWindow& window, const QString& name) const {
     return window ? Captured(Ask("xprop", {"-id", window.Id, name}), " = (.*)") : QString();
 }

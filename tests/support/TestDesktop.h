@@ -47,6 +47,8 @@ public:
     bool IsShown(const TDesktopWindow& window) const;
     /// Without the frame, in screen coordinates.
     QRect Geometry(const TDesktopWindow& window) const;
+    /// With the frame that the window manager put around it; empty while it has none.
+    QRect FrameGeometry(const TDesktopWindow& window) const;
     /// The text of an X property, such as "_NET_WM_STATE".
     QString Property(const TDesktopWindow& window, const QString& name) const;
 

@@ -233,11 +233,8 @@ TEST(TranslatorProgram, KeepsItsWholeWindowOnAScreenSmallerThanTheStoredSize) {
         TTestDesktop desktop({1280, 1024});
         QProcess& program = desktop.Start(StagePath("VantreloTRA"));
         const TDesktopWindow window = desktop.WaitForWindow("Vantrelo Translator");
-        const QStringList extents = desktop.Property(window, "_NET_FRAME_EXTENTS").split(", ");
-        ASSERT_EQ(extents.size(), 4);
-        const QRect inner = desktop.Geometry(window);
-        const QRect frame =
-            inner.adjusted(-extents[0].toInt(), -extents[2].toInt(), extents[1].toInt(), extents[3].toInt());
+        const QRect frame = desktop.FrameGeometry(window);
+        ASSERT_FALSE(frame.isEmpty());
         const QRect screen(0, 0, 1280, 1024);
         EXPECT_TRUE(screen.contains(frame))
             << stored.width() << ' ' << frame.x() << ',' << frame.y() << ' ' << frame.width() << 'x' << frame.height();
