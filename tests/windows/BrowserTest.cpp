@@ -1,6 +1,11 @@
 #include "platform/windows/browser/BrowserView.h"
+#include "platform/windows/browser/PageKeys.h"
 #include "support/Test.h"
 
+#include <QKeyEvent>
+#include <QShortcut>
+#include <QWindow>
+#include <commctrl.h>
 #include <exdispid.h>
 
 // Wine has the browser control but no engine for its pages, so these tests end where a page would load.
@@ -48,6 +53,45 @@ protected:
     QList<QUrl> External;
     TBrowserView View{*this, nullptr};
 };
+
+/// A menu's window that takes F2 as its own key.
+class TWindowWithKey : public QWidget {
+    void keyPressEvent(QKeyEvent* event) override { event->setAccepted(event->key() == Qt::Key_F2); }
+};
+
+/// Notes the key presses and characters that reach one window.
+class TKeysReceived {
+public:
+    explicit TKeysReceived(HWND window) : FWindow(window) { SetWindowSubclass(window, Note, 1, DWORD_PTR(this)); }
+    ~TKeysReceived() { RemoveWindowSubclass(FWindow, Note, 1); }
+
+    using TKey = std::pair<UINT, WPARAM>;
+    std::vector<TKey> Messages;
+
+private:
+    static LRESULT CALLBACK Note(HWND window, UINT message, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR self) {
+        if (message == WM_KEYDOWN || message == WM_SYSKEYDOWN || message == WM_CHAR)
+            reinterpret_cast<TKeysReceived*>(self)->Messages.emplace_back(message, w);
+        return DefSubclassProc(window, message, w, l);
+    }
+
+    HWND FWindow;
+};
+
+/// The window of the page itself, the innermost of those that the control makes.
+HWND PageWindow(IWebBrowser2* browser) {
+    HWND window = nullptr;
+    QueryInterfaceOf<IOleInPlaceObject>(browser)->GetWindow(&window);
+    while (HWND child = GetWindow(window, GW_CHILD))
+        window = child;
+    return window;
+}
+
+void PostKey(HWND window, UINT down, WPARAM key, LPARAM flags = 0) {
+    const LPARAM scanCode = LPARAM(MapVirtualKeyW(UINT(key), MAPVK_VK_TO_VSC)) << 16;
+    PostMessageW(window, down, key, scanCode | flags | 1);
+    PostMessageW(window, down + 1, key, scanCode | flags | 0xC0000001);
+}
 
 } // namespace
 
@@ -130,6 +174,31 @@ TEST(BrowserKeys, OnlyTabEnterCtrlAndTheExtendedEditingKeysGoToThePageFirst) {
         const MSG message{nullptr, WM_KEYDOWN, test.Key, test.Flags | 1, 0, {}};
         EXPECT_EQ(OffersKeyToBrowser(message, test.Control), test.Offered) << test.Key << ' ' << test.Control;
     }
+}
+
+TEST_F(Browser, LetsTheMenuTakeThePagesOtherKeysFirst) {
+    TWindowWithKey window;
+    TBrowserView page(*this, &window);
+    std::map<QString, int> fired;
+    for (const QString keys : {"Esc", "F5", "Alt+D"})
+        QObject::connect(new QShortcut(keys, &window), &QShortcut::activated, [&fired, keys] { ++fired[keys]; });
+    window.show();
+    ASSERT_TRUE(Eventually([&] { return window.windowHandle()->isExposed(); }));
+    const HWND pageWindow = PageWindow(static_cast<TBrowserWidget*>(page.Widget())->Browser());
+    SetFocus(pageWindow);
+    ASSERT_EQ(GetFocus(), pageWindow);
+    TKeysReceived received(pageWindow);
+
+    constexpr LPARAM AltHeld = 1 << 29;
+    PostKey(pageWindow, WM_KEYDOWN, VK_ESCAPE);
+    PostKey(pageWindow, WM_KEYDOWN, VK_F5);
+    PostKey(pageWindow, WM_KEYDOWN, VK_F2);
+    PostKey(pageWindow, WM_SYSKEYDOWN, 'D', AltHeld);
+    PostKey(pageWindow, WM_KEYDOWN, 'A');
+    using TKey = TKeysReceived::TKey;
+    EXPECT_TRUE(Eventually([&] { return received.Messages.size() >= 2; }));
+    EXPECT_EQ(fired, (std::map<QString, int>{{"Alt+D", 1}, {"Esc", 1}, {"F5", 1}}));
+    EXPECT_THAT(received.Messages, ElementsAre(TKey(WM_KEYDOWN, 'A'), TKey(WM_CHAR, 'a')));
 }
 
 TEST(WebShortcut, HoldsTheAddressAndNeverReplacesAFile) {

@@ -1,5 +1,7 @@
 #include "platform/windows/browser/BrowserWidget.h"
 
+#include "platform/windows/browser/PageKeys.h"
+
 #include <QCoreApplication>
 #include <QFocusEvent>
 
@@ -66,15 +68,6 @@ void TBrowserWidget::focusOutEvent(QFocusEvent* event) {
         SetFocus(GetAncestor(Handle(), GA_ROOT));
 }
 
-bool OffersKeyToBrowser(const MSG& message, bool controlHeld) {
-    constexpr LPARAM ExtendedKey = 1 << 24;
-    const WPARAM key = message.wParam;
-    if (key == VK_TAB || key == VK_RETURN || controlHeld)
-        return true;
-    const bool isEditingKey = key == VK_BACK || key == VK_LEFT || key == VK_RIGHT || key == VK_DELETE;
-    return isEditingKey && (message.lParam & ExtendedKey);
-}
-
 bool TBrowserWidget::nativeEventFilter(const QByteArray&, void* message, qintptr*) {
     auto* posted = static_cast<MSG*>(message);
     if (!IsChild(Handle(), posted->hwnd))
@@ -89,16 +82,19 @@ bool TBrowserWidget::nativeEventFilter(const QByteArray&, void* message, qintptr
         posted->message = WM_NULL;
         return false;
     default:
-        break;
+        return posted->message >= WM_KEYFIRST && posted->message <= WM_KEYLAST && HandleKey(*posted);
     }
-    const bool isKey = posted->message >= WM_KEYFIRST && posted->message <= WM_KEYLAST;
-    if (!isKey || !OffersKeyToBrowser(*posted, GetKeyState(VK_CONTROL) < 0))
-        return false;
+}
+
+bool TBrowserWidget::HandleKey(MSG& message) {
+    // What the menu leaves goes on to the page, and Windows makes its characters then.
+    if (!OffersKeyToBrowser(message, GetKeyState(VK_CONTROL) < 0))
+        return OfferKeyToWindow(*window(), message);
     // Tab, Enter and the clipboard keys work only when the container offers them to the control.
     const auto active = QueryInterfaceOf<IOleInPlaceActiveObject>(FControl.Get());
-    if (!active || active->TranslateAccelerator(posted) != S_OK) {
-        TranslateMessage(posted);
-        DispatchMessageW(posted);
+    if (!active || active->TranslateAccelerator(&message) != S_OK) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
     }
     return true;
 }

@@ -6,10 +6,6 @@
 #include <QWidget>
 #include <exdisp.h>
 
-/// The keys that the page's control must see before Windows makes characters of them: Tab, Enter, those with Ctrl,
-/// and the arrow and deleting keys of the extended key block. Others reach the page the usual way.
-bool OffersKeyToBrowser(const MSG& message, bool controlHeld);
-
 /// The window in which the system's browser control lives. It keeps the control's size, focus and keys in step with Qt.
 class TBrowserWidget : public QWidget, private QAbstractNativeEventFilter {
 public:
@@ -29,6 +25,7 @@ protected:
 
 private:
     bool nativeEventFilter(const QByteArray&, void* message, qintptr*) override;
+    bool HandleKey(MSG& message);
     bool Embed();
     bool Activate(LONG verb);
     HWND Handle() const { return reinterpret_cast<HWND>(internalWinId()); }
