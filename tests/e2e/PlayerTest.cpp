@@ -59,6 +59,11 @@ protected:
         Objects += " end";
     }
 
+    /// Waits until a fake program has noted its first call.
+    bool WasCalled(const QString& program) const {
+        return Eventually([&] { return !Programs.Calls(program).isEmpty(); });
+    }
+
     /// Makes the archive from files of the medium, and deletes those.
     void Pack(const QString& archive, const QStringList& arguments) const {
         QProcess packer;
@@ -172,7 +177,7 @@ TEST_F(Player, AClickStartsAProgramWithExactArguments) {
     QProcess& player = Run();
     Desktop.Click(WaitForMenu(), OnButton);
     EXPECT_EQ(Desktop.WaitForExit(player), 0);
-    ASSERT_TRUE(Eventually([&] { return !Programs.Calls("setup").isEmpty(); }));
+    ASSERT_TRUE(WasCalled("setup"));
     EXPECT_THAT(Programs.Calls("setup"), ElementsAre(ElementsAre(*this / "Lies $mich.txt", "/S", "a b", ";")));
     EXPECT_EQ(Programs.LastWorkingFolder("setup"), *this / "Mein Ordner");
 }
@@ -184,7 +189,7 @@ TEST_F(Player, ADoubleClickOpensTheFolderOnce) {
     QProcess& player = Run();
     const TDesktopWindow menu = WaitForMenu();
     Desktop.DoubleClick(menu, OnButton);
-    ASSERT_TRUE(Eventually([&] { return !Programs.Calls("xdg-open").isEmpty(); }));
+    ASSERT_TRUE(WasCalled("xdg-open"));
     Desktop.Close(menu);
     EXPECT_EQ(Desktop.WaitForExit(player), 0);
     EXPECT_THAT(Programs.Calls("xdg-open"), ElementsAre(ElementsAre(*this / "Texte")));
@@ -223,7 +228,7 @@ TEST_F(Player, OpensADocumentFromAContainerAndDeletesItAtTheEnd) {
     QProcess& player = Run();
     const TDesktopWindow menu = WaitForMenu();
     Desktop.Click(menu, OnButton);
-    ASSERT_TRUE(Eventually([&] { return !Programs.Calls("xdg-open").isEmpty(); }));
+    ASSERT_TRUE(WasCalled("xdg-open"));
     const QString folder = TDecryptDir().Path();
     EXPECT_THAT(Programs.Calls("xdg-open"), ElementsAre(ElementsAre(folder + "Brief.txt")));
     EXPECT_EQ(ReadFileBytes(folder + "Brief.txt"), "Vertraulich");
@@ -247,7 +252,7 @@ TEST_F(Player, UnzipsAnArchiveAndRunsItsProgram) {
     Desktop.Click(menu, OnButton);
     ASSERT_TRUE(Eventually([&] { return Desktop.ActiveWindow() && Desktop.ActiveWindow() != menu; }));
     Desktop.Press("Return");
-    ASSERT_TRUE(Eventually([&] { return !Programs.Calls("install").isEmpty(); }));
+    ASSERT_TRUE(WasCalled("install"));
     EXPECT_THAT(Programs.Calls("install"), ElementsAre(ElementsAre("-q")));
     EXPECT_THAT(target.Files(), ElementsAre("bin/install"));
 }
